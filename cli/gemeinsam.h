@@ -1,0 +1,35 @@
+#pragma once
+
+// Shared plumbing of the command-line tool: command registry, exit codes, input files.
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Exit codes: 0 success, 1 a file that does not fit (one German line on stderr), 2 usage.
+constexpr int ExitOk = 0;
+constexpr int ExitDatei = 1;
+constexpr int ExitAufruf = 2;
+
+// A command adds its subcommand to the parser and returns the code to run once it was chosen.
+using TBefehlAusfuehren = std::function<int()>;
+using TBefehlAnmelden = std::function<TBefehlAusfuehren(CLI::App&)>;
+
+struct TBefehlRegistrierung
+{
+    TBefehlRegistrierung(int reihenfolge, TBefehlAnmelden anmelden);
+};
+
+struct TBefehlEintrag
+{
+    int Reihenfolge;
+    TBefehlAnmelden Anmelden;
+};
+std::vector<TBefehlEintrag>& Befehle();
+
+// Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes.
+// On failure returns false and sets a German message naming the file.
+bool LeseEingabe(const std::string& pfad, std::string& inhalt, std::string& fehler,
+                 std::size_t grenze = 64 * 1024);

@@ -1,0 +1,33 @@
+# One place for compiler warnings and sanitizers; applied per target.
+function(sudoku_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wno-sign-conversion)
+    if(SUDOKU_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(SUDOKU_SANITIZE)
+        list(JOIN SUDOKU_SANITIZE "," _san)
+        target_compile_options(${target} PRIVATE -fsanitize=${_san} -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=all)
+        target_link_options(${target} PRIVATE -fsanitize=${_san})
+    endif()
+endfunction()
+
+# An engine library: plain C++, no Qt.
+function(sudoku_engine_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    sudoku_warnings(${name})
+endfunction()
+
+# One GoogleTest executable per engine folder, labelled for ctest.
+function(sudoku_test name label)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        SUDOKU_TESTDATA="${PROJECT_SOURCE_DIR}/tests/data"
+        SUDOKU_PUZZLES="${PROJECT_SOURCE_DIR}/../shared/data/puzzles")
+    sudoku_warnings(${name})
+    gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,40 @@
+#include "core/feld.h"
+
+#include <cassert>
+
+std::string TKandidaten::Kompakt() const
+{
+    std::string s;
+    for (char c : Zeichen) {
+        if (c != Gestrichen) {
+            s.push_back(c);
+        }
+    }
+    return s;
+}
+
+TFeld FeldAusText(std::string_view text81)
+{
+    assert(text81.size() >= 81);
+    TFeld feld;
+    for (int r = 0; r < Groesse; ++r) {
+        for (int c = 0; c < Groesse; ++c) {
+            const char z = text81[static_cast<std::size_t>(r * Groesse + c)];
+            feld[c][r].Wert = (z >= '1' && z <= '9') ? static_cast<std::uint8_t>(z - '0') : 0;
+        }
+    }
+    return feld;
+}
+
+std::string FeldAlsText(const TFeld& feld)
+{
+    std::string s;
+    s.reserve(81);
+    for (int r = 0; r < Groesse; ++r) {
+        for (int c = 0; c < Groesse; ++c) {
+            const int w = feld[c][r].Wert;
+            s.push_back(w == 0 ? '.' : static_cast<char>('0' + w));
+        }
+    }
+    return s;
+}

@@ -1,0 +1,2 @@
+// The .ss puzzle file reader and writer.
+#include "core/feld.h"

@@ -1,0 +1,2 @@
+// Permutation table and full grids.
+#include "core/feld.h"

@@ -1,0 +1,2 @@
+// Deduction sweep, fixpoint, counting and solving searches.
+#include "core/feld.h"

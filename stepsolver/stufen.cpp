@@ -1,0 +1,2 @@
+// Deduction stages of the step solver.
+#include "core/feld.h"
