@@ -1,2 +1,1 @@
-// Deduction sweep, fixpoint, counting and solving searches.
-#include "core/feld.h"
+#include "search/suche.h"
