@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     std::vector<CLI::App*> unterbefehle;
     for (auto& b : befehle) {
         ausfuehren.push_back(b.Anmelden(app));
-        unterbefehle.push_back(app.get_subcommands().back());
+        // get_subcommands() without a filter lists only the parsed ones; this lists all.
+        unterbefehle.push_back(app.get_subcommands([](CLI::App*) { return true; }).back());
     }
 
     try {
