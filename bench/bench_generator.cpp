@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,15 @@ const TGitterbau& Tafel()
         return t;
     }();
     return tafel;
+}
+
+// Thread CPU time in milliseconds. Single runs are timed by CPU time so that other work on a
+// shared machine does not show up as slow runs.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Median and slowest of single timings, in milliseconds, as benchmark counters.
@@ -56,11 +65,10 @@ static void BM_Gitter_ErzeugeLoesung(benchmark::State& state)
     TFeld feld;
     std::vector<double> ms;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMs();
         t.ErzeugeLoesung(feld, zufall);
-        const auto ende = std::chrono::steady_clock::now();
+        ms.push_back(CpuMs() - start);
         benchmark::DoNotOptimize(feld);
-        ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
     }
     MeldeVerteilung(state, std::move(ms));
 }
@@ -81,12 +89,11 @@ static void BM_Gitter_Generieren(benchmark::State& state)
     for (auto _ : state) {
         TZufall zufall(++saat);
         TFeld feld;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMs();
         gitter.ErzeugeLoesung(feld, zufall);
         bau.ErzeugeAufgabe(feld, grad, true, zufall, suche);
-        const auto ende = std::chrono::steady_clock::now();
+        ms.push_back(CpuMs() - start);
         benchmark::DoNotOptimize(feld);
-        ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
         vorgaben.push_back(ZaehleFelder(feld));
     }
     std::sort(vorgaben.begin(), vorgaben.end());
