@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -176,6 +177,14 @@ void TSG::ErzeugeBedienelemente()
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setGeometry(2, 30, 506, 46);
     ToolBar2->setIconSize(QSize(32, 32));
+    for (QToolBar* leiste : {ToolBar1, ToolBar2}) {
+        // Fixed bands: no grip, and the buttons and separators set the spacing alone.
+        leiste->setMovable(false);
+        leiste->setFloatable(false);
+        leiste->setContentsMargins(0, 0, 0, 0);
+        leiste->layout()->setContentsMargins(0, 0, 0, 0);
+        leiste->layout()->setSpacing(0);
+    }
 
     Ausgabe = new TGitter(flaeche);
     Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
