@@ -43,6 +43,12 @@ TVorkommen BaueVorkommen(const TFeld& feld, const TEinheit& einheit)
                 continue;
             }
             TVorkommenEintrag& eintrag = v.Ziffern[static_cast<std::size_t>(z - '0')];
+            // A string that broke the invariant and held a digit twice still counts the cell
+            // once, so the table never outgrows the unit.
+            if (eintrag.Anzahl > 0 &&
+                eintrag.Orte[static_cast<std::size_t>(eintrag.Anzahl - 1)] == ort) {
+                continue;
+            }
             eintrag.Orte[static_cast<std::size_t>(eintrag.Anzahl++)] = ort;
         }
     }

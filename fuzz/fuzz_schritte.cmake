@@ -1,0 +1,1 @@
+target_link_libraries(fuzz_schritte PRIVATE sudoku_search)
