@@ -102,4 +102,6 @@ void BM_ZaehleLoesungenMitFolgere(benchmark::State& state, const char* satz)
 BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, easy50, "easy50.txt")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, top95, "top95.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, hardest11, "hardest11.txt")
+    ->Unit(benchmark::kMillisecond);
 } // namespace
