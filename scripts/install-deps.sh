@@ -9,7 +9,7 @@ pakete=(
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
     xvfb xauth xdotool x11-utils imagemagick
-    dpkg-dev file
+    dpkg-dev file shared-mime-info desktop-file-utils
 )
 
 fehlend=()
