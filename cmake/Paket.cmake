@@ -25,7 +25,7 @@ set(CPACK_PACKAGE_NAME ziffernkunst)
 set(CPACK_PACKAGE_VENDOR "Das Ziffernkunst-Team")
 set(CPACK_PACKAGE_CONTACT "Das Ziffernkunst-Team <post@ziffernkunst.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sudoku-Rätsel erzeugen, lösen und spielen")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Ziffernkunst erzeugt Sudokus in sieben Stufen von Leicht bis Wahnsinn, löst sie Schritt für "
     "Schritt mit benannten Techniken oder vollständig, druckt und exportiert das Blatt. Dazu "
     "gehört das Kommandozeilenwerkzeug ziffernkunst-cli.")
