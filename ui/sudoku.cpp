@@ -139,9 +139,15 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     setFont(schrift);
     setWindowIcon(Fenstersymbol());
 
+    // Fixed size, no maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
     setWindowTitle(QStringLiteral("Sudoku"));
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
+        move(bildschirm->availableGeometry().center() - frameGeometry().center());
+    }
 
     // The grid: empty, every candidate string full (TFeld starts that way).
     Feld = TFeld{};
@@ -149,7 +155,9 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     Spalte = 4;
     Zeile = 4;
     WaehleFeld(Spalte, Zeile);
-    // The generator's permutation table is built here, under the hourglass.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Gitterbau.BauePermutationen();
+    QApplication::restoreOverrideCursor();
     Dateizeilen.clear();
 }
 
@@ -323,6 +331,25 @@ void TSG::ErzeugeBefehle()
 
     // The client area below the menu bar is 510 x 602.
     setFixedSize(510, 602 + menuBar()->sizeHint().height());
+}
+
+QHash<QString, bool> TSG::SperreBefehle()
+{
+    QHash<QString, bool> zustaende;
+    for (auto it = Befehle.cbegin(); it != Befehle.cend(); ++it) {
+        zustaende.insert(it.key(), it.value()->isEnabled());
+        it.value()->setEnabled(false);
+    }
+    return zustaende;
+}
+
+void TSG::GibBefehleFrei(const QHash<QString, bool>& zustaende)
+{
+    for (auto it = zustaende.cbegin(); it != zustaende.cend(); ++it) {
+        if (QAction* aktion = Befehle.value(it.key()); aktion != nullptr) {
+            aktion->setEnabled(it.value());
+        }
+    }
 }
 
 QString TSG::StatusText(int panel) const

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -539,6 +540,39 @@ class FensterTest : public QObject
         QVERIFY(fenster->Feld == vorher);
         QCOMPARE(fenster->Historie.HistPos, 1);
         QVERIFY(skript->records().isEmpty());
+    }
+
+    // Start-up builds the generator's table; New clears its used flags.
+    void startUpBuildsThePermutationTableAndNewClearsItsFlags()
+    {
+        QCOMPARE(fenster->Gitterbau.PermAnzahl, 362880);
+        fenster->Gitterbau.PermBenutzt[17] = true;
+        Menue("Neu");
+        QVERIFY(std::none_of(fenster->Gitterbau.PermBenutzt.begin(),
+                             fenster->Gitterbau.PermBenutzt.end(),
+                             [](bool b) { return b; }));
+    }
+
+    // Long work switches every command off, shortcuts included, and restores each exact state.
+    void lockedCommandsComeBackInTheirExactStates()
+    {
+        Waehle(0, 0);
+        Tippe(QStringLiteral("1")); // undo button on, redo off, step controls off
+        QHash<QString, bool> vorher;
+        for (auto it = fenster->Befehle.cbegin(); it != fenster->Befehle.cend(); ++it) {
+            vorher.insert(it.key(), it.value()->isEnabled());
+        }
+        const auto zustaende = fenster->SperreBefehle();
+        for (QAction* aktion : fenster->Befehle) {
+            QVERIFY2(!aktion->isEnabled(), qPrintable(aktion->objectName()));
+        }
+        QTest::keyClick(fenster.get(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(!fenster->Feld[0][0].Gesperrt);
+        fenster->GibBefehleFrei(zustaende);
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+            QVERIFY2(fenster->Befehl(it.key())->isEnabled() == it.value(), qPrintable(it.key()));
+        }
+        QVERIFY(!Ein("ToolButton13") && Ein("ToolButton11") && !Ein("Loesen"));
     }
 };
 
