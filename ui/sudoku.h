@@ -99,6 +99,9 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
+    // During a generation or a solve the window handles its events after a trial when at
+    // least this many milliseconds have passed since it last did.
+    std::int32_t Ereignisabstand = 30;
     // A generation or a solve is running (its commands are switched off meanwhile).
     bool LaeuftSuche() const { return LaufendeSuche != nullptr; }
 

@@ -22,10 +22,6 @@
 namespace
 {
 
-// Events are looked at this often during long work: often enough for a smooth window and a
-// prompt Escape, seldom enough to cost the search next to nothing.
-constexpr qint64 Ereignisabstand = 30;
-
 QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -35,7 +31,9 @@ QString Text(std::string_view text)
 
 // One generation or solve run. From construction to destruction every command is off (their
 // exact states come back afterwards), typed digits are refused, the hourglass shows, and the
-// search's hook lets the window handle its events about every Ereignisabstand milliseconds.
+// search's hook lets the window handle its events every Ereignisabstand milliseconds: often
+// enough for a smooth window and a prompt Escape, seldom enough to cost the search next to
+// nothing.
 class TLauf
 {
   public:
@@ -46,7 +44,7 @@ class TLauf
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Uhr.start();
         Suche.NachVersuch = [this] {
-            if (Uhr.elapsed() >= Ereignisabstand) {
+            if (Uhr.elapsed() >= Fenster.Ereignisabstand) {
                 QCoreApplication::processEvents();
                 Uhr.restart();
             }
