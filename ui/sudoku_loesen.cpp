@@ -5,6 +5,7 @@
 
 #include "core/kandidaten.h"
 #include "generator/aufgabe.h"
+#include "search/loesen.h"
 #include "search/suche.h"
 #include "stepsolver/schritt.h"
 #include "ui/dialoge.h"
@@ -142,19 +143,9 @@ void TSG::LoesenClick()
 
 void TSG::SudokuLoesenClick()
 {
-    const int gefuellt = ZaehleFelder(Feld);
-    if (gefuellt == 81) {
-        showMessage(this, MessageType::Warning, QStringLiteral("Das Rätsel ist schon gelöst!"));
-        return;
-    }
-    if (gefuellt == 0) {
-        showMessage(this, MessageType::Warning, QStringLiteral("Es gibt NICHTS zu lösen!"));
-        return;
-    }
     Loesungen = 0;
     LoesungGefunden = false;
     Abbruch = false;
-    BerechneKandidaten(Feld);
 
     TSuche suche;
     QElapsedTimer statusUhr;
@@ -163,7 +154,7 @@ void TSG::SudokuLoesenClick()
         Loesungen = suche.Loesungen;
         LoesungGefunden = true;
         Feld = loesung;
-        SetzeStatus(0, QStringLiteral("%1-te Lösung").arg(Loesungen));
+        SetzeStatus(0, QString::fromStdString(LoesungsNummer(Loesungen)));
         // A grid with few givens has solutions by the thousand: the text is kept up to date,
         // the status bar is painted at most every Ereignisabstand milliseconds (and at the end).
         if (Loesungen == 1 || statusUhr.elapsed() >= Ereignisabstand) {
@@ -171,10 +162,14 @@ void TSG::SudokuLoesenClick()
             statusUhr.restart();
         }
     };
+    TLoesenErgebnis ergebnis;
     {
         const TLauf lauf(*this, suche);
-        SucheLoesungen(Feld, suche);
+        ergebnis = LoeseSudoku(Feld, suche);
     }
+    Feld = ergebnis.Feld;
+    Loesungen = ergebnis.Loesungen;
+    LoesungGefunden = ergebnis.LoesungGefunden;
     StatusAnzeige->repaint();
     if (SchliessenNachLauf) {
         SchliesseNachLauf();
@@ -185,17 +180,16 @@ void TSG::SudokuLoesenClick()
         // Recorded like a move, but the undo button keeps its state.
         const THistErgebnis e = ::MerkeStand(Historie, Feld, Spalte, Zeile);
         SchalteKnopf("ToolButton13", e.Widerrufen);
-    } else {
-        // Givens that already break a rule have no solution; name the rule they break.
-        if (const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld)) {
-            SetzeStatus(0, QString::fromStdString(KonfliktText(*konflikt)));
-        }
-        showMessage(this, MessageType::Error, QStringLiteral("Keine Lösung gefunden!"));
     }
-    if (Loesungen > 1) {
+    if (ergebnis.Konflikt) {
+        // Givens that already break a rule have no solution; the player learns which rule.
+        SetzeStatus(0, QString::fromStdString(KonfliktText(*ergebnis.Konflikt)));
+    }
+    for (const TMeldung& meldung : ergebnis.Meldungen) {
         showMessage(this,
-                    MessageType::Error,
-                    QStringLiteral("Keine eindeutige Lösung, %1 Möglichkeiten!").arg(Loesungen));
+                    meldung.Art == TMeldungsArt::Warnung ? MessageType::Warning
+                                                         : MessageType::Error,
+                    QString::fromStdString(meldung.Text));
     }
     Ausgabe->update();
 }
