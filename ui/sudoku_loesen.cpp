@@ -86,11 +86,14 @@ void TSG::Warte(std::uint32_t millisekunden)
     wecker.setSingleShot(true);
     wecker.setTimerType(Qt::PreciseTimer);
     connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    // Strictly more than the given time; the loop may also end early when the program quits.
+    // Strictly more than the given time. When the program quits meanwhile, every event loop
+    // is told to end (exec returns at once from then on), and so does the pause.
     for (qint64 vergangen = gemessen.elapsed(); vergangen <= millisekunden;
          vergangen = gemessen.elapsed()) {
         wecker.start(static_cast<int>(millisekunden - vergangen + 1));
-        schleife.exec();
+        if (schleife.exec() != 0) {
+            break;
+        }
     }
 }
 
