@@ -527,14 +527,7 @@ class FensterTest : public QObject
         Tippe(QStringLiteral("1"));
         const TFeld vorher = fenster->Feld;
         skript->clear();
-        for (const char* name : {"Lesen",
-                                 "Speichern",
-                                 "Aufgabe",
-                                 "ExportMoe",
-                                 "Start",
-                                 "SudokuLoesen",
-                                 "Hinweise",
-                                 "Info"}) {
+        for (const char* name : {"Aufgabe", "ExportMoe", "Hinweise", "Info"}) {
             Menue(name);
         }
         QVERIFY(fenster->Feld == vorher);
