@@ -1,18 +1,13 @@
-#include "files/ssdatei.h"
-#include "ui/dialoge.h"
-#include "ui/gitter.h"
 #include "ui/sudoku.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
-#include <string>
 
 namespace
 {
@@ -29,37 +24,6 @@ bool IstGueltigerAufruf(int argc, char** argv)
         return true;
     }
     return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0';
-}
-
-// Opens `datei` as the open command does once its dialog has chosen the file: the digits become
-// locked givens, the caption names the file, the history starts afresh. A file that cannot be
-// read or does not fit is reported and the empty puzzle stays.
-void OeffneBeimStart(TSG& fenster, const QString& datei)
-{
-    const QFileInfo info(datei);
-    QFile quelle(info.absoluteFilePath());
-    if (!quelle.open(QIODevice::ReadOnly)) {
-        showMessage(&fenster,
-                    MessageType::Error,
-                    QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
-                        .arg(info.fileName(), quelle.errorString()));
-        return;
-    }
-    const QByteArray bytes = quelle.read(static_cast<qint64>(MaxDateiGroesse) + 1);
-    const TLeseErgebnis gelesen =
-        LeseSudokuText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!gelesen.Gelesen()) {
-        const std::string text = LeseFehlerText(gelesen, info.fileName().toStdString());
-        showMessage(&fenster, MessageType::Error, QString::fromStdString(text));
-        return;
-    }
-    UebernimmGelesenes(gelesen, fenster.Feld);
-    fenster.ZeigeFuellstand(false);
-    fenster.SetzeStatus(1, QString());
-    fenster.setWindowTitle(QStringLiteral("Sudoku   ") + info.fileName());
-    fenster.StarteHistorie();
-    fenster.WaehleFeld(fenster.Spalte, fenster.Zeile);
-    fenster.Ausgabe->update();
 }
 
 } // namespace
@@ -88,7 +52,7 @@ int main(int argc, char** argv)
     if (argc == 2) {
         // Once the window is up, so that a message about the file stands over it.
         const QString datei = QFile::decodeName(argv[1]);
-        QTimer::singleShot(0, &fenster, [&fenster, datei] { OeffneBeimStart(fenster, datei); });
+        QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.OeffneDatei(datei); });
     }
     return app.exec();
 }
