@@ -96,8 +96,12 @@ void ZeichneBlatt(QPainter& maler,
         ZieheLinie(maler, breite, farbe, {x0, y}, {x1, y});
     }
     if (masse.RahmenNachziehen) {
+        // The red box lines were drawn after parts of the frame and cross it at their ends;
+        // the whole frame is drawn again so that it stays black all round.
         ZieheLinie(maler, masse.DickeLinie, Qt::black, {x0, y0}, {x0, y1});
         ZieheLinie(maler, masse.DickeLinie, Qt::black, {x1, y0}, {x1, y1});
+        ZieheLinie(maler, masse.DickeLinie, Qt::black, {x0, y0}, {x1, y0});
+        ZieheLinie(maler, masse.DickeLinie, Qt::black, {x0, y1}, {x1, y1});
     }
 
     const QFont ziffernSchrift =

@@ -26,7 +26,7 @@ struct TBlattMasse
     int DuenneLinie;       // grid lines 1, 2, 4, 5, 7, 8
     int DickeLinie;        // grid lines 0, 3, 6, 9
     QColor Blocklinie;     // colour of the thick lines 3 and 6
-    bool RahmenNachziehen; // redraw the outer verticals over the ends of the box lines
+    bool RahmenNachziehen; // redraw the frame over the ends of the box lines
     double ZiffernHoehe;
     int ZifferDx; // digit origin inside its cell
     int ZifferDy;
