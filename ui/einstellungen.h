@@ -6,8 +6,9 @@
 namespace Einstellungen
 {
 inline constexpr char Hersteller[] = "Das Ziffernkunst-Team";
-inline constexpr char Webadresse[] = "https://ziffernkunst.example.org/";
-inline constexpr char Mailadresse[] = "knobeln@ziffernkunst.example.org";
+// Shown as written; the link opens it over https.
+inline constexpr char Webadresse[] = "www.ziffernkunst.example";
+inline constexpr char Mailadresse[] = "post@ziffernkunst.example";
 inline constexpr char Produktname[] = "Ziffernkunst";
 inline constexpr char Versionstext[] = "Version 1.2.0";
 // Subject line of the mail link.
