@@ -11,12 +11,12 @@ class TAutor : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TAutor(QWidget* parent = nullptr);
 
     QLabel* Bild;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
 

@@ -25,6 +25,5 @@ QFrame* ErzeugePanel(QWidget* eltern, const QString& name, int x, int y, int bre
 QFont SchriftInPixeln(const QString& gesicht, int pixel, bool fett);
 
 // Window flags of a dialog with a title bar that holds only the system menu and close box.
-inline constexpr Qt::WindowFlags DialogRahmen = Qt::Dialog | Qt::WindowTitleHint |
-                                                Qt::WindowSystemMenuHint |
-                                                Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags DialogRahmen =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -24,8 +24,7 @@ constexpr qint64 MaxRegelgroesse = 4 * 1024 * 1024;
 
 } // namespace
 
-TRegelnBox::TRegelnBox(QWidget* parent)
-    : QDialog(parent, DialogRahmen)
+TRegelnBox::TRegelnBox(QWidget* parent) : QDialog(parent, DialogRahmen)
 {
     setObjectName(QStringLiteral("RegelnBox"));
     setWindowTitle(QStringLiteral("Hinweise"));
@@ -71,9 +70,9 @@ void TRegelnBox::FormActivate()
         return;
     }
     const QByteArray inhalt = datei.read(MaxRegelgroesse);
-    FuelleDokument(*Anzeige->document(),
-                   LiesRtf(std::string_view(inhalt.constData(),
-                                            static_cast<std::size_t>(inhalt.size()))));
+    FuelleDokument(
+        *Anzeige->document(),
+        LiesRtf(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size()))));
     Anzeige->moveCursor(QTextCursor::Start);
 }
 

@@ -16,7 +16,7 @@ class TRegelnBox : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TRegelnBox(QWidget* parent = nullptr);
 
     QFrame* Panel1;
@@ -31,7 +31,7 @@ public:
     // gives a short note in the view instead.
     void FormActivate();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,7 +43,7 @@ class THilfeFenster : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit THilfeFenster(QWidget* parent = nullptr);
 
     QTextBrowser* Text;

@@ -97,9 +97,9 @@ TInfoBox::TInfoBox(TAutor* autor, QWidget* parent) : QDialog(parent, DialogRahme
                            QRect(152, 48, 76, 13),
                            SchriftInPixeln(msSansSerif, 10, true));
 
-    Copyright = new TVerweis(QStringLiteral("Copyright \u00a9 %1")
-                                 .arg(QString::fromUtf8(Einstellungen::Hersteller)),
-                             Panel1);
+    Copyright = new TVerweis(
+        QStringLiteral("Copyright \u00a9 %1").arg(QString::fromUtf8(Einstellungen::Hersteller)),
+        Panel1);
     ErzeugeLabel(Copyright,
                  QStringLiteral("Copyright"),
                  QRect(16, 72, 337, 16),
@@ -133,7 +133,7 @@ QUrl TInfoBox::Webadresse()
 {
     const QString adresse = QString::fromUtf8(Einstellungen::Webadresse);
     return QUrl(adresse.contains(QStringLiteral("://")) ? adresse
-                                                         : QStringLiteral("https://") + adresse);
+                                                        : QStringLiteral("https://") + adresse);
 }
 
 QUrl TInfoBox::Mailadresse()

@@ -17,7 +17,7 @@ class TVerweis : public QLabel
 {
     Q_OBJECT
 
-public:
+  public:
     struct TAussehen
     {
         bool Unterstrichen;
@@ -30,15 +30,15 @@ public:
     // Looks while the mouse is over the label and after it has left. Both are bold.
     void SetzeAussehen(const TAussehen& darueber, const TAussehen& daneben);
 
-signals:
+  signals:
     void geklickt();
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Zeige(const TAussehen& aussehen);
 
     TAussehen Darueber{false, Qt::black, 10};
@@ -49,7 +49,7 @@ class TInfoBox : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     // `autor` is the author dialog that the copyright line opens; it may be null.
     explicit TInfoBox(TAutor* autor, QWidget* parent = nullptr);
 
@@ -65,14 +65,14 @@ public:
     static QUrl Webadresse();
     static QUrl Mailadresse();
 
-public slots:
+  public slots:
     void CopyrightClick();
     void InternetClick();
     void MailToClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     TAutor* Autor;
 };
