@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     std::vector<CLI::App*> unterbefehle;
     for (auto& b : befehle) {
         ausfuehren.push_back(b.Anmelden(app));
-        unterbefehle.push_back(app.get_subcommands().back());
+        // get_subcommands() without a filter lists only parsed ones; the filter form lists all.
+        unterbefehle.push_back(app.get_subcommands(std::function<bool(CLI::App*)>{}).back());
     }
 
     try {

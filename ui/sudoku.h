@@ -1,12 +1,143 @@
 #pragma once
 
-#include <QMainWindow>
+// The main window. It is also the game: every game-state field lives here, read and written
+// directly by the command handlers, which stay thin and call into the engine.
 
-// The main window; holds the whole game state.
+#include "core/feld.h"
+#include "core/historie.h"
+#include "core/zufall.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCursor;
+class QIcon;
+class QLabel;
+class QPainter;
+class QStatusBar;
+class QToolBar;
+class TGitter;
+
 class TSG : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TSG(QWidget* parent = nullptr);
+    ~TSG() override;
+
+    // ---- Game state -------------------------------------------------------------------------
+    TFeld Feld;              // the current puzzle as shown and edited
+    THistorie Historie;      // snapshots 0..160 with the cursor Historie.HistPos (core/historie.h)
+    std::int32_t Spalte = 4; // selected cell; restored by undo and redo, 4 after every reset
+    std::int32_t Zeile = 4;
+    // Permutation table of the generator (Permutationen, PermBenutzt, PermAnzahl): built once at
+    // start-up; the object joins this block together with the generate command.
+    std::int32_t Loesungen = 0;    // solutions counted by the current search
+    std::int32_t Streichungen = 0; // target number of symmetric clue pairs to remove
+    std::int32_t Filterziffer = 0; // digit of the digit filter, 1..9
+    bool Fertig = false;           // the full-grid construction has completed a grid
+    bool LoesungGefunden = false;  // the solve command's search found a solution
+    bool Abbruch = false;          // Escape was pressed: long searches stop at their next check
+    bool Erfolg = false;           // the clue removal produced a puzzle
+    bool FilterAktiv = false;      // the digit filter is on
+    QStringList Dateizeilen;       // text lines of a puzzle file being read or written
+    TZufall Zufall;                // the one random source, seeded from the clock at start-up
+
+    // ---- Controls ---------------------------------------------------------------------------
+    TGitter* Ausgabe = nullptr;
+    QStatusBar* StatusAnzeige = nullptr;
+    QWidget* CoolBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    // Every command by the name of its control: the menu items ("Neu", "Back", "ZeigKandidaten",
+    // "Aufgabe", "Leicht", ...) and the tool buttons ("ToolButton1" .. "ToolButton31",
+    // "ToolButtonZ1" .. "ToolButtonZ10"). A menu item and its tool button are separate actions
+    // with their own enabled state; both call the same handler. Long work can switch them all
+    // off and restore the saved states from this table.
+    QHash<QString, QAction*> Befehle;
+    // The control that started the handler now running (menu item or tool button action).
+    QObject* Sender = nullptr;
+
+    QAction* Befehl(const QString& name) const { return Befehle.value(name); }
+    QString StatusText(int panel) const;
+    void SetzeStatus(int panel, const QString& text);
+
+    // ---- Shared operations ------------------------------------------------------------------
+    // Selects (spalte, zeile) in the grid and focuses it; Spalte and Zeile stay as they are.
+    void WaehleFeld(int spalte, int zeile);
+    // Panel 0 := "n Felder ausgefüllt, noch m Felder zu lösen"; with `melden`, a full grid
+    // shows "Rätsel gelöst!" instead (only the count is checked, not the rules).
+    void ZeigeFuellstand(bool melden);
+    // Restarts the history from Feld and applies its button changes; selection (4, 4).
+    void StarteHistorie();
+    // Records Feld and the selection after a change and applies the button changes.
+    void MerkeStand();
+    // Paints cell (spalte, zeile) of the grid control into `rechteck`.
+    void AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck);
+    // Handles one typed character before any control sees it.
+    void FormKeyPress(QChar zeichen);
+
+  public slots:
+    // Datei
+    void NeuClick();
+    void LesenClick();
+    void SpeichernClick();
+    void AufgabeClick();
+    void ExportierenClick();
+    void BeendenClick();
+    // Start and the levels
+    void StartClick();
+    void LeichtClick();
+    void StandardClick();
+    void SchwierigClick();
+    void ExperteClick();
+    void ExtremClick();
+    void GenieClick();
+    void WahnsinnClick();
+    // Options
+    void ZeigKandidatenClick();
+    void LockClick();
+    void UnLockClick();
+    void EindeutigClick();
+    // Bearbeiten
+    void LoesenClick();
+    void BackClick();
+    void WiderrufenClick();
+    void SudokuLoesenClick();
+    // Hilfe
+    void HinweiseClick();
+    void InfoClick();
+    // Digit filter
+    void FilterClick();
+    void ToolButtonZ10Click();
+    // The grid's selection moved by mouse or keyboard.
+    void AusgabeSelectCell(int spalte, int zeile);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    // The close question: true when the player agrees to end the program.
+    bool FormCloseQuery();
+
+  private:
+    void ErzeugeBedienelemente();
+    void ErzeugeBefehle();
+    void SchalteKnopf(const char* name, TSchaltung schaltung);
+    void ZeigeStand();
 };
+
+// Maps the faces the program asks for ("MS Sans Serif", "Times New Roman", "Arial",
+// "Courier New") to installed metric-compatible ones. Safe to call more than once.
+void RichteSchriftenEin();
+
+// The program's own pictures, painted in code (sudoku_bilder.cpp).
+QIcon Befehlsbild(int index); // the 16 command pictures, 16 x 16
+QIcon Filterbild(int index);  // the 10 filter pictures, 32 x 32 (0..8: digits 1..9, 9: off)
+QCursor Zeiger(int nummer);   // 1 open hand, 2 pointing hand, 3 cross-hair with SELECT
+QIcon Fenstersymbol();

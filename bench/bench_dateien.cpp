@@ -1,0 +1,62 @@
+// Puzzle file timings: reading the plain and the framed layout, writing the 99-byte form.
+// Run by hand: build/bin/sudoku-bench --benchmark_filter=Datei
+
+#include "files/ssdatei.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+const std::string Einfach = "53..7....\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n"
+                            "7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n";
+const std::string Gerahmt = "*-----------*\r\n|53.|.7.|...|\r\n|6..|195|...|\r\n|.98|...|.6.|\r\n"
+                            "|---+---+---|\r\n|8..|.6.|..3|\r\n|4..|8.3|..1|\r\n|7..|.2.|..6|\r\n"
+                            "|---+---+---|\r\n|.6.|...|28.|\r\n|...|419|..5|\r\n|...|.8.|.79|\r\n"
+                            "*-----------*\r\n";
+
+void LeseText(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        TLeseErgebnis ergebnis = LeseSudokuText(text);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+} // namespace
+
+static void BM_Datei_LesenEinfach(benchmark::State& state)
+{
+    LeseText(state, Einfach);
+}
+BENCHMARK(BM_Datei_LesenEinfach);
+
+static void BM_Datei_LesenGerahmt(benchmark::State& state)
+{
+    LeseText(state, Gerahmt);
+}
+BENCHMARK(BM_Datei_LesenGerahmt);
+
+// Opening as the window does: read, take over into a grid, recompute the candidates.
+static void BM_Datei_Oeffnen(benchmark::State& state)
+{
+    TFeld feld;
+    for (auto _ : state) {
+        UebernimmGelesenes(LeseSudokuText(Einfach), feld);
+        benchmark::DoNotOptimize(feld);
+    }
+}
+BENCHMARK(BM_Datei_Oeffnen);
+
+static void BM_Datei_Schreiben(benchmark::State& state)
+{
+    TFeld feld;
+    UebernimmGelesenes(LeseSudokuText(Einfach), feld);
+    for (auto _ : state) {
+        std::string text = SchreibeSudokuText(feld);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Datei_Schreiben);

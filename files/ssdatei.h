@@ -1,0 +1,84 @@
+#pragma once
+
+// Reader and writer of ".ss" puzzle files, on bytes in memory (the callers do the file I/O).
+//
+// As written: 9 lines of 9 cell characters, each followed by CR LF, 99 bytes. Line 1 is row 0,
+// character 1 is column 0; a cell is "1".."9" or "." for an empty cell.
+//
+// As read, more leniently:
+// - Line ends CR LF, LF or CR; the last line needs none. A NUL byte ends the text.
+// - Cells "1".."9", and ".", "0" or "X" (capital only) for empty. In a row line every "|" and
+//   every blank is dropped before the cells are read; characters after the ninth cell are
+//   ignored, and so are lines after the ninth row line.
+// - Layouts, tried in this order on the list of lines:
+//   1. more than 2 lines and "*" in line 1: framed; line 13, then line 1 are removed;
+//   2. then more than 2 lines and "-" in the (now) 4th line: separator lines; the 8th, then the
+//      4th line are removed;
+//   3. then exactly one line: it is cut into nine pieces of 9 characters (before "|" and blanks
+//      are dropped, so such a line holds its 81 cells with nothing between them).
+// A file that fits none of this (too few lines, a row with fewer than nine cells, a character
+// that is no cell character, an empty or binary file, more than 64 KiB) is refused with a status
+// naming the line as the user sees it in the file; nothing of it is taken over.
+
+#include "core/feld.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr std::size_t MaxDateiGroesse = 64 * 1024;
+constexpr std::size_t GeschriebeneGroesse = 9 * (9 + 2);
+
+enum class TLeseStatus
+{
+    Gelesen,         // Ziffern holds the grid
+    Leer,            // no byte at all
+    ZuGross,         // more than MaxDateiGroesse bytes; Anzahl = size
+    KeinText,        // fits no layout and holds a NUL or control byte at Zeile/Zeichen (Byte)
+    ZeileFehlt,      // fewer lines than the layout needs; Zeile = first missing line,
+                     // Anzahl = lines in the file
+    ZuWenigZellen,   // row line Zeile has only Anzahl cells after "|" and blanks are dropped
+    FalschesZeichen, // Byte at Zeile/Zeichen is no cell character
+};
+
+// The layout the reader recognised (meaningful for every status but Leer and ZuGross).
+enum class TDateiForm
+{
+    Einfach,     // nine row lines
+    Trennlinien, // eleven lines, "-" in line 4
+    Gerahmt,     // thirteen lines, "*" in line 1
+    Einzeilig,   // one line of 81 cells
+};
+
+struct TLeseErgebnis
+{
+    TLeseStatus Status = TLeseStatus::Leer;
+    TDateiForm Form = TDateiForm::Einfach;
+    // Row by row, row 0 first: 0 for an empty cell, else 1..9. All 0 unless Status is Gelesen.
+    std::array<std::uint8_t, 81> Ziffern{};
+    int Zeile = 0;   // line in the file, counted from 1; 0 when no line is concerned
+    int Zeichen = 0; // character in that line, counted from 1; 0 when none
+    std::size_t Anzahl = 0;
+    unsigned char Byte = 0;
+
+    bool Gelesen() const { return Status == TLeseStatus::Gelesen; }
+};
+
+// Reads the bytes of a puzzle file. Never fails in any other way than by its status; accepts
+// any byte sequence.
+TLeseErgebnis LeseSudokuText(std::string_view bytes);
+
+// One German line saying what is wrong with a refused file, naming the line, e.g.
+// Zeile 3, Zeichen 5: "x" ist kein Zellzeichen (...). Prefixed with the file's name when
+// `dateiname` is not empty. Empty for a successful read.
+std::string LeseFehlerText(const TLeseErgebnis& ergebnis, std::string_view dateiname = {});
+
+// Takes a successful read over into `feld` as opening a file does: every cell's Wert from the
+// file, Gesperrt = (Wert != 0); Markiert is left alone and the candidates are recomputed.
+// Does nothing when the read failed, so a refused file never leaves a half-read grid.
+void UebernimmGelesenes(const TLeseErgebnis& ergebnis, TFeld& feld);
+
+// The digits of `feld` in the written form: exactly GeschriebeneGroesse bytes.
+std::string SchreibeSudokuText(const TFeld& feld);

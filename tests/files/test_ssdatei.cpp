@@ -1,0 +1,356 @@
+#include "files/ssdatei.h"
+
+#include "core/kandidaten.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The puzzle every fitting case below holds, row by row.
+const std::string Raetsel =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+std::string Reihe(int r)
+{
+    return Raetsel.substr(static_cast<std::size_t>(r) * 9, 9);
+}
+
+// The nine rows, each followed by `ende`.
+std::string Einfach(const std::string& ende)
+{
+    std::string s;
+    for (int r = 0; r < 9; ++r) {
+        s += Reihe(r) + ende;
+    }
+    return s;
+}
+
+// A row as "|53.|.7.|...|" (with outer bars) or "53.|.7.|..." (without).
+std::string MitStrichen(int r, bool aussen)
+{
+    const std::string z = Reihe(r);
+    const std::string innen = z.substr(0, 3) + "|" + z.substr(3, 3) + "|" + z.substr(6, 3);
+    return aussen ? "|" + innen + "|" : innen;
+}
+
+// Eleven lines: rows 1-3, `trenner`, rows 4-6, `trenner`, rows 7-9.
+std::string Trennlinien(bool aussen, const std::string& trenner, const std::string& ende = "\r\n")
+{
+    std::string s;
+    for (int r = 0; r < 9; ++r) {
+        if (r == 3 || r == 6) {
+            s += trenner + ende;
+        }
+        s += MitStrichen(r, aussen) + ende;
+    }
+    return s;
+}
+
+// The first n lines of a text with CR LF line ends.
+std::string ErsteZeilen(const std::string& s, int n)
+{
+    std::size_t ende = 0;
+    for (int i = 0; i < n; ++i) {
+        ende = s.find("\r\n", ende) + 2;
+    }
+    return s.substr(0, ende);
+}
+
+std::string Ersetze(std::string s, char alt, char neu)
+{
+    for (char& z : s) {
+        if (z == alt) {
+            z = neu;
+        }
+    }
+    return s;
+}
+
+std::string Digits(const TLeseErgebnis& e)
+{
+    std::string s;
+    for (auto d : e.Ziffern) {
+        s.push_back(d == 0 ? '.' : static_cast<char>('0' + d));
+    }
+    return s;
+}
+
+struct TPassendFall
+{
+    const char* Name;
+    std::string Bytes;
+    TDateiForm Form;
+};
+
+std::vector<TPassendFall> PassendeFaelle()
+{
+    const std::string rahmen = "*-----------*";
+    std::string einfachMitDollar; // cells followed by a remark the reader must not look at
+    for (int r = 0; r < 9; ++r) {
+        einfachMitDollar += Reihe(r) + "x$ \t\x01\n";
+    }
+    std::string mitLeerzeichen;
+    for (int r = 0; r < 9; ++r) {
+        const std::string z = Reihe(r);
+        mitLeerzeichen += " " + std::string(1, z[0]) + " " + z.substr(1, 2) + " | " +
+                          z.substr(3, 3) + "  |" + z.substr(6, 3) + "\r\n";
+    }
+    return {
+        {"PlainCrLf", Einfach("\r\n"), TDateiForm::Einfach},
+        {"PlainLf", Einfach("\n"), TDateiForm::Einfach},
+        {"PlainCr", Einfach("\r"), TDateiForm::Einfach},
+        {"LastLineWithoutLineEnd", Einfach("\r\n").substr(0, 97), TDateiForm::Einfach},
+        {"MixedLineEnds",
+         Reihe(0) + "\n" + Reihe(1) + "\r" + Reihe(2) + "\r\n" + Reihe(3) + "\n" + Reihe(4) + "\r" +
+             Reihe(5) + "\r\n" + Reihe(6) + "\n" + Reihe(7) + "\r" + Reihe(8),
+         TDateiForm::Einfach},
+        {"ZeroForEmpty", Ersetze(Einfach("\r\n"), '.', '0'), TDateiForm::Einfach},
+        {"CapitalXForEmpty", Ersetze(Einfach("\r\n"), '.', 'X'), TDateiForm::Einfach},
+        {"BarsAndBlanksDropped", mitLeerzeichen, TDateiForm::Einfach},
+        {"CharactersAfterNinthCellIgnored", einfachMitDollar, TDateiForm::Einfach},
+        {"ExtraLinesIgnored", Einfach("\r\n") + "Gelöst von Anna\r\n|||\r\n", TDateiForm::Einfach},
+        {"NulEndsText", Einfach("\r\n") + std::string("\0\x89PNG\x01\x02", 7), TDateiForm::Einfach},
+        {"SeparatorLines", Trennlinien(false, "---+---+---"), TDateiForm::Trennlinien},
+        {"SeparatorLinesLf", Trennlinien(false, "-----------", "\n"), TDateiForm::Trennlinien},
+        {"Framed",
+         rahmen + "\r\n" + Trennlinien(true, "|---+---+---|") + rahmen + "\r\n",
+         TDateiForm::Gerahmt},
+        {"FramedBottomLineUnread",
+         "  ** Sudoku **\n" + Trennlinien(true, "-", " \n") + "?#!\nEnde\n",
+         TDateiForm::Gerahmt},
+        {"OneLine", Raetsel, TDateiForm::Einzeilig},
+        {"OneLineCrLfAndTailIgnored", Raetsel + " | Quelle: top95\r\n", TDateiForm::Einzeilig},
+    };
+}
+
+void PrintTo(const TPassendFall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
+class FittingFile : public testing::TestWithParam<TPassendFall>
+{
+};
+
+// Every accepted layout and line-end form reads the same digits into the same cells.
+TEST_P(FittingFile, ReadsTheSameGridAsThePlainForm)
+{
+    const TLeseErgebnis e = LeseSudokuText(GetParam().Bytes);
+    ASSERT_EQ(e.Status, TLeseStatus::Gelesen) << LeseFehlerText(e);
+    EXPECT_EQ(Digits(e), Raetsel);
+    EXPECT_EQ(e.Form, GetParam().Form);
+    EXPECT_TRUE(LeseFehlerText(e).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts,
+                         FittingFile,
+                         testing::ValuesIn(PassendeFaelle()),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
+struct TFehlerFall
+{
+    const char* Name;
+    std::string Bytes;
+    TLeseStatus Status;
+    int Zeile;
+    int Zeichen;        // checked when not 0
+    std::size_t Anzahl; // checked for ZeileFehlt and ZuWenigZellen
+};
+
+std::vector<TFehlerFall> FehlerFaelle()
+{
+    std::string achtZellen = Einfach("\r\n");
+    achtZellen.erase(5 * 11 + 4, 1); // row 5 loses a cell
+    std::string kleinesX = Einfach("\n");
+    kleinesX[2 * 10 + 3] = 'x';
+    std::string leereZeile = Einfach("\n");
+    leereZeile.insert(3 * 10, "\n");
+    std::string tab = Einfach("\n");
+    tab[7 * 10 + 2] = '\t';
+    std::string umlaut = Einfach("\n");
+    umlaut.replace(8 * 10 + 4, 1, "\xc3\xa4");
+    std::string gerahmtFalsch =
+        "*****\r\n" + Trennlinien(true, "|---+---+---|") + "*****\r\n"; // line 8: row 5
+    gerahmtFalsch[gerahmtFalsch.find(MitStrichen(5, true)) + 2] = 'o';
+    std::string trennFalsch = Trennlinien(false, "-+-");
+    trennFalsch[trennFalsch.find(MitStrichen(3, false)) + 10] = '?'; // line 5, character 11
+    std::string zuGross = Einfach("\r\n");
+    zuGross += std::string(MaxDateiGroesse + 1 - zuGross.size(), '\n');
+    std::string einzeiligMitStrich = Raetsel;
+    einzeiligMitStrich.insert(3, "|");
+    std::string einzeiligFalsch = Raetsel + "\n";
+    einzeiligFalsch[49] = '/';
+
+    return {
+        {"Empty", "", TLeseStatus::Leer, 0, 0, 0},
+        {"OverSixtyFourKiB", zuGross, TLeseStatus::ZuGross, 0, 0, MaxDateiGroesse + 1},
+        {"StartsWithNul", std::string(1, '\0') + Raetsel, TLeseStatus::KeinText, 1, 1, 0},
+        {"BinaryPngHeader",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         TLeseStatus::KeinText,
+         3,
+         1,
+         0},
+        {"TwoLines", Reihe(0) + "\r\n" + Reihe(1) + "\r\n", TLeseStatus::ZeileFehlt, 3, 0, 2},
+        {"EightRows", Einfach("\r\n").substr(0, 88), TLeseStatus::ZeileFehlt, 9, 0, 8},
+        {"OnlyLineEnds", "\r\n\r\n\r\n", TLeseStatus::ZeileFehlt, 4, 0, 3},
+        {"FramedWithTwelveLines",
+         "*\n" + Einfach("\n") + "---\n-\n",
+         TLeseStatus::ZeileFehlt,
+         13,
+         0,
+         12},
+        {"SeparatorsWithTenLines",
+         ErsteZeilen(Trennlinien(false, "---"), 10),
+         TLeseStatus::ZeileFehlt,
+         11,
+         0,
+         10},
+        {"RowWithEightCells", achtZellen, TLeseStatus::ZuWenigZellen, 6, 0, 8},
+        {"EmptyLineAmongRows", leereZeile, TLeseStatus::ZuWenigZellen, 4, 0, 0},
+        {"SmallX", kleinesX, TLeseStatus::FalschesZeichen, 3, 4, 0},
+        {"Tab", tab, TLeseStatus::FalschesZeichen, 8, 3, 0},
+        {"Umlaut", umlaut, TLeseStatus::FalschesZeichen, 9, 5, 0},
+        {"FramedBadCellNamesFileLine", gerahmtFalsch, TLeseStatus::FalschesZeichen, 8, 3, 0},
+        {"SeparatorsBadCellNamesFileLine", trennFalsch, TLeseStatus::FalschesZeichen, 5, 11, 0},
+        {"OneLineWithBar", einzeiligMitStrich, TLeseStatus::FalschesZeichen, 1, 4, 0},
+        {"OneLineBadCell", einzeiligFalsch, TLeseStatus::FalschesZeichen, 1, 50, 0},
+        {"OneLineTooShort", Raetsel.substr(0, 80) + "\r\n", TLeseStatus::ZuWenigZellen, 1, 0, 80},
+        {"OneLineShortWithBlank", "53 7", TLeseStatus::FalschesZeichen, 1, 3, 0},
+    };
+}
+
+void PrintTo(const TFehlerFall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
+class RefusedFile : public testing::TestWithParam<TFehlerFall>
+{
+};
+
+// A file that fits no layout is refused with the line the user sees in the file, no digit of
+// it is handed out, and the message names that line.
+TEST_P(RefusedFile, NamesTheLineAndKeepsNoDigits)
+{
+    const TFehlerFall& f = GetParam();
+    const TLeseErgebnis e = LeseSudokuText(f.Bytes);
+    ASSERT_EQ(e.Status, f.Status) << LeseFehlerText(e);
+    EXPECT_EQ(e.Zeile, f.Zeile);
+    if (f.Zeichen != 0) {
+        EXPECT_EQ(e.Zeichen, f.Zeichen);
+    }
+    if (f.Status == TLeseStatus::ZeileFehlt || f.Status == TLeseStatus::ZuWenigZellen ||
+        f.Status == TLeseStatus::ZuGross) {
+        EXPECT_EQ(e.Anzahl, f.Anzahl);
+    }
+    EXPECT_EQ(Digits(e), std::string(81, '.'));
+
+    const std::string text = LeseFehlerText(e, "a.ss");
+    EXPECT_EQ(text.rfind("Die Datei \"a.ss\" ", 0), 0u) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+    if (f.Zeile != 0) {
+        EXPECT_NE(text.find("Zeile " + std::to_string(f.Zeile)), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput,
+                         RefusedFile,
+                         testing::ValuesIn(FehlerFaelle()),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
+// The size limit is inclusive: a fitting file of exactly 64 KiB (extra lines) is read.
+TEST(LeseSudokuText, FileOfExactlySixtyFourKiBIsRead)
+{
+    std::string bytes = Einfach("\r\n");
+    bytes += std::string(MaxDateiGroesse - bytes.size(), '\n');
+    EXPECT_EQ(LeseSudokuText(bytes).Status, TLeseStatus::Gelesen);
+}
+
+// The message says what is wrong, in the user's terms, for the common mistakes.
+TEST(LeseFehlerText, SaysWhatIsWrong)
+{
+    std::string klein = Einfach("\n");
+    klein[2 * 10 + 3] = 'x';
+    EXPECT_EQ(LeseFehlerText(LeseSudokuText(klein)),
+              "Die Datei passt nicht: Zeile 3, Zeichen 4: \"x\" ist kein Zellzeichen (erlaubt "
+              "sind 1 bis 9 und für eine leere Zelle \".\", \"0\" oder \"X\", nur großes X).");
+    EXPECT_EQ(LeseFehlerText(LeseSudokuText(Reihe(0) + "\n" + Reihe(1))),
+              "Die Datei passt nicht: Zeile 3 fehlt. Ein Sudoku braucht 9 Zeilen mit je 9 "
+              "Zellen; die Datei hat nur 2.");
+    EXPECT_EQ(LeseFehlerText(LeseSudokuText(""), "leer.ss"), "Die Datei \"leer.ss\" ist leer.");
+    const std::string binaer = LeseFehlerText(LeseSudokuText(std::string("ab\x02", 3)));
+    EXPECT_NE(binaer.find("Steuerzeichen 0x02"), std::string::npos) << binaer;
+    EXPECT_NE(binaer.find("keine Textdatei"), std::string::npos) << binaer;
+}
+
+// The writer produces exactly 9 lines of 9 cell characters with CR LF: 99 bytes.
+TEST(SchreibeSudokuText, WritesTheExactNinetyNineByteForm)
+{
+    TFeld feld = FeldAusText(Raetsel);
+    feld[0][1].Gesperrt = true; // flags and candidates are not written
+    feld[4][4].Kandidaten.Leer();
+    const std::string text = SchreibeSudokuText(feld);
+    ASSERT_EQ(text.size(), GeschriebeneGroesse);
+    EXPECT_EQ(GeschriebeneGroesse, 99u);
+    EXPECT_EQ(text, Einfach("\r\n"));
+    EXPECT_EQ(text.substr(0, 11), "53..7....\r\n");
+}
+
+// Saving and reopening gives the same digits in the same cells, every digit a locked given, and
+// the candidates recomputed from the digits.
+TEST(UebernimmGelesenes, SaveAndReopenRoundTripLocksEveryDigit)
+{
+    TFeld gespielt = FeldAusText(Raetsel);
+    gespielt[2][0].Wert = 4; // an entry of the player, not locked
+    gespielt[0][0].Gesperrt = true;
+    const std::string text = SchreibeSudokuText(gespielt);
+    ASSERT_EQ(text.size(), 99u);
+
+    TFeld offen;
+    offen[4][4].Markiert = true;
+    offen[8][8].Wert = 3;
+    offen[8][8].Gesperrt = true;
+    UebernimmGelesenes(LeseSudokuText(text), offen);
+
+    TFeld erwartet = gespielt;
+    BerechneKandidaten(erwartet);
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(offen[c][r].Wert, gespielt[c][r].Wert) << c << "," << r;
+            EXPECT_EQ(offen[c][r].Gesperrt, gespielt[c][r].Wert != 0) << c << "," << r;
+            EXPECT_EQ(offen[c][r].Kandidaten.Text(), erwartet[c][r].Kandidaten.Text())
+                << c << "," << r;
+        }
+    }
+    EXPECT_TRUE(offen[4][4].Markiert) << "opening leaves the marks alone";
+    EXPECT_EQ(SchreibeSudokuText(offen), text);
+}
+
+// A refused file leaves the grid exactly as it was: no half-read puzzle. (Compared cell by cell
+// and field by field: gcc 12 at -O2 miscompiles the defaulted TFeld comparison.)
+TEST(UebernimmGelesenes, RefusedFileLeavesGridUntouched)
+{
+    TFeld feld = FeldAusText(Raetsel);
+    feld[1][1].Gesperrt = true;
+    feld[2][2].Markiert = true;
+    BerechneKandidaten(feld);
+    const TFeld vorher = feld;
+    std::string halb = Einfach("\n");
+    halb[6 * 10] = 'q'; // rows 0..5 would fit
+    UebernimmGelesenes(LeseSudokuText(halb), feld);
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(feld[c][r].Wert, vorher[c][r].Wert) << c << "," << r;
+            EXPECT_EQ(feld[c][r].Gesperrt, vorher[c][r].Gesperrt) << c << "," << r;
+            EXPECT_EQ(feld[c][r].Markiert, vorher[c][r].Markiert) << c << "," << r;
+            EXPECT_EQ(feld[c][r].Kandidaten.Text(), vorher[c][r].Kandidaten.Text())
+                << c << "," << r;
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,204 @@
+#include "core/kandidaten.h"
+#include "stepsolver/schritt.h"
+#include "tests/stepsolver/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+bool IrgendeineMarke(const TFeld& feld)
+{
+    for (const auto& spalte : feld.Zellen) {
+        for (const auto& zelle : spalte) {
+            if (zelle.Markiert) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// No digit twice in any row, column or box.
+bool OhneKonflikt(const TFeld& feld)
+{
+    for (int i = 0; i < 9; ++i) {
+        bool zeile[10]{}, spalte[10]{}, block[10]{};
+        for (int k = 0; k < 9; ++k) {
+            const int a = feld[k][i].Wert;
+            const int b = feld[i][k].Wert;
+            const int c = feld[i / 3 * 3 + k / 3][i % 3 * 3 + k % 3].Wert;
+            if ((a && zeile[a]) || (b && spalte[b]) || (c && block[c])) {
+                return false;
+            }
+            zeile[a] = spalte[b] = block[c] = true;
+        }
+    }
+    return true;
+}
+} // namespace
+
+// A full grid is answered with "Es gibt nicht mehr zu lösen!" and left exactly as it was, even
+// one that breaks a rule.
+TEST(NaechsterSchritt, FullGridChangesNothing)
+{
+    std::string doppelt(Loesung);
+    doppelt[1] = doppelt[0];
+    for (const std::string_view text : {Loesung, std::string_view(doppelt)}) {
+        TFeld feld = FeldAusText(text);
+        feld[3][3].Kandidaten.Leer();
+        const TFeld vorher = feld;
+        const TSchritt s = NaechsterSchritt(feld);
+        EXPECT_EQ(s.Art, TSchrittArt::NichtsZuLoesen);
+        EXPECT_EQ(s.Text, "Es gibt nicht mehr zu lösen!");
+        EXPECT_EQ(Unterschiede(feld, vorher), "");
+    }
+}
+
+// When no stage applies the answer is "Kein Hinweis möglich" and the grid is unchanged; a
+// naked pair of a box that lies in no common line is not a stage.
+TEST(NaechsterSchritt, NoStageGivesKeinHinweisAndNoChange)
+{
+    TFeld leer;
+    TFeld boxpaar = Raster({{0, 0, "12"}, {1, 1, "12"}, {2, 2, "13"}, {2, 0, "23"}});
+    for (TFeld* feld : {&leer, &boxpaar}) {
+        const TFeld vorher = *feld;
+        const TSchritt s = NaechsterSchritt(*feld);
+        EXPECT_EQ(s.Art, TSchrittArt::KeinHinweis);
+        EXPECT_EQ(s.Stufe, TStufe::Keine);
+        EXPECT_EQ(s.Text, "Kein Hinweis möglich");
+        EXPECT_EQ(Unterschiede(*feld, vorher), "");
+    }
+}
+
+// A placement reports stage, text, cell and digit, writes the digit, strikes it from the empty
+// peers and leaves every mark alone; filling the last cell leaves a full grid.
+TEST(NaechsterSchritt, PlacementWritesDigitAndStrikesPeers)
+{
+    TFeld feld = FeldAusText(Loesung);
+    feld[4][4].Wert = 0;
+    feld[7][4].Wert = 0;
+    BerechneKandidaten(feld);
+    feld[0][0].Markiert = true;
+    const TSchritt s = NaechsterSchritt(feld);
+    EXPECT_EQ(s.Art, TSchrittArt::Platzierung);
+    EXPECT_EQ(s.Stufe, TStufe::SichtbaresEinzelfeld);
+    EXPECT_EQ(s.Text, "sichtbares Einzelfeld (Naked Single)");
+    EXPECT_EQ(s.Auswahl, (TOrt{4, 4}));
+    EXPECT_EQ(s.Ziffer, Loesung[4 * 9 + 4] - '0');
+    EXPECT_EQ(s.Markierte.Anzahl, 0);
+    EXPECT_EQ(s.Entmarkiert.Anzahl, 0);
+    EXPECT_EQ(feld[4][4].Wert, s.Ziffer);
+    EXPECT_TRUE(feld[0][0].Markiert);
+
+    const TSchritt letzter = NaechsterSchritt(feld);
+    EXPECT_EQ(letzter.Auswahl, (TOrt{7, 4}));
+    EXPECT_EQ(ZaehleFelder(feld), 81);
+    EXPECT_EQ(FeldAlsText(feld), Loesung);
+    EXPECT_EQ(NaechsterSchritt(feld).Art, TSchrittArt::NichtsZuLoesen);
+}
+
+// An elimination reports the struck cells as marked, then clears the marks the stage names, so
+// the grid holds the strikes and no mark; no digit is placed.
+TEST(NaechsterSchritt, EliminationReportsMarksAndLeavesThemCleared)
+{
+    struct TFall
+    {
+        TFeld Feld;
+        TStufe Stufe;
+        std::string_view Text;
+        std::vector<TOrt> Markierte;
+        std::vector<TOrt> Entmarkiert;
+    };
+    const TFall faelle[] = {
+        {Raster({{0, 1, "48"}, {2, 1, "49"}, {1, 0, "89"}, {7, 1, "45"}, {6, 0, "45"}}),
+         TStufe::BlockierteMoeglichkeiten,
+         "Ausschluss möglich: blockierte Möglichkeiten1 (Locked Candidates 1)",
+         {{7, 1}},
+         ZeileOrte(1)},
+        {Raster({{0, 0, "12"}, {1, 1, "129"}, {2, 0, "39"}, {2, 1, "39"}, {2, 2, "39"}}),
+         TStufe::UnsichtbarePaerchenBloecke,
+         "Ausschluss möglich: unsichtbare Pärchen (Hidden Pairs)",
+         {{1, 1}},
+         {{0, 0}, {1, 1}}},
+    };
+    for (TFall f : faelle) {
+        const int gefuellt = ZaehleFelder(f.Feld);
+        const TSchritt s = NaechsterSchritt(f.Feld);
+        EXPECT_EQ(s.Art, TSchrittArt::Ausschluss);
+        EXPECT_EQ(s.Stufe, f.Stufe);
+        EXPECT_EQ(s.Text, f.Text);
+        EXPECT_EQ(s.Ziffer, 0);
+        EXPECT_EQ(AlsVektor(s.Markierte), f.Markierte);
+        EXPECT_EQ(AlsVektor(s.Entmarkiert), f.Entmarkiert);
+        EXPECT_FALSE(IrgendeineMarke(f.Feld));
+        EXPECT_EQ(ZaehleFelder(f.Feld), gefuellt);
+    }
+}
+
+// Stages are tried in their order: the earlier stage acts even where a later one would, and a
+// naked pair in a row is used before one in an earlier column.
+TEST(NaechsterSchritt, EarlierStageWinsWhereverItsFindingLies)
+{
+    struct TFall
+    {
+        const char* Name;
+        TFeld Feld;
+        TStufe Stufe;
+        TOrt Auswahl;
+    };
+    const TFall faelle[] = {
+        {"naked single after hidden single",
+         Raster({{1, 1, "12"}, {8, 8, "5"}}),
+         TStufe::SichtbaresEinzelfeld,
+         {8, 8}},
+        {"hidden single after locked candidates",
+         Raster({{0, 0, "34"}, {1, 0, "34"}, {5, 0, "35"}, {4, 1, "35"}, {8, 8, "12"}}),
+         TStufe::VerstecktesEinzelfeld,
+         {8, 8}},
+        {"row pair in row 8, column pair in column 0",
+         Raster({{0, 0, "123"},
+                 {1, 1, "123"},
+                 {0, 3, "12"},
+                 {1, 4, "12"},
+                 {0, 6, "12"},
+                 {1, 7, "12"},
+                 {3, 6, "456"},
+                 {8, 6, "45"},
+                 {4, 8, "45"},
+                 {7, 8, "45"},
+                 {5, 8, "456"}}),
+         TStufe::SichtbarePaerchenZeilen,
+         {4, 8}},
+    };
+    for (TFall f : faelle) {
+        const TSchritt s = NaechsterSchritt(f.Feld);
+        EXPECT_EQ(s.Stufe, f.Stufe) << f.Name;
+        EXPECT_EQ(s.Auswahl, f.Auswahl) << f.Name;
+    }
+}
+
+// Singles are enough for the simplest puzzles: stepping each to the end fills it without a
+// conflict, and no step leaves a mark behind.
+TEST(NaechsterSchritt, SteppingEasyPuzzlesEndsInValidSolutions)
+{
+    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/qqwing_simple_rot180_200.txt");
+    ASSERT_TRUE(datei) << "puzzle set missing";
+    std::string zeile;
+    int geloest = 0;
+    while (std::getline(datei, zeile)) {
+        TFeld feld = FeldAusText(zeile);
+        BerechneKandidaten(feld);
+        for (int schritt = 0; schritt < 1000; ++schritt) {
+            const TSchritt s = NaechsterSchritt(feld);
+            ASSERT_FALSE(IrgendeineMarke(feld)) << zeile;
+            ASSERT_TRUE(OhneKonflikt(feld)) << zeile;
+            if (s.Art == TSchrittArt::NichtsZuLoesen || s.Art == TSchrittArt::KeinHinweis) {
+                break;
+            }
+        }
+        geloest += ZaehleFelder(feld) == 81 ? 1 : 0;
+    }
+    EXPECT_EQ(geloest, 200);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// The one way the program talks to the player outside the main window: modal message boxes,
+// the open and save file dialogs, and the system beep.
+//
+// Every window calls these functions instead of QMessageBox, QFileDialog or QApplication::beep.
+// A test switches the layer into its scripted mode (DialogScript): nothing is shown, every request
+// is recorded, and message boxes and file dialogs return the answers the test queued beforehand.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+enum class MessageType
+{
+    Information,
+    Warning,
+    Error,
+    Confirmation
+};
+
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No
+};
+
+// What a file dialog is asked to show. The filter uses Qt's syntax, e.g.
+// "Sudoku (*.ss);;Alle Dateien (*)"; defaultSuffix has no dot ("ss").
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString proposedName;
+    QString startFolder;
+};
+
+// Shows a modal message box; returns the button the player chose (closing a Yes/No box with
+// Escape counts as No).
+MessageAnswer showMessage(QWidget* parent,
+                          MessageType type,
+                          const QString& text,
+                          MessageButtons buttons = MessageButtons::Ok);
+
+// The chosen file's full path, or an empty string when the player cancelled. The save dialog
+// asks before overwriting an existing file.
+QString askOpenFileName(QWidget* parent, const FileDialogRequest& request);
+QString askSaveFileName(QWidget* parent, const FileDialogRequest& request);
+
+// The system's default message sound, used for a refused key.
+void beep();
+
+// One request that went through the layer while a DialogScript was active.
+struct DialogRecord
+{
+    enum class Kind
+    {
+        Message,
+        OpenFile,
+        SaveFile,
+        Beep
+    };
+    Kind kind = Kind::Beep;
+    MessageType type = MessageType::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+    QString text;              // message text, or the file dialog's title
+    FileDialogRequest request; // file dialogs only
+    MessageAnswer answer = MessageAnswer::Ok;
+    QString fileName; // what a file dialog returned
+};
+
+// Scripted mode for tests; active from construction to destruction (one at a time).
+// Unqueued message boxes answer Ok, or No for Yes/No boxes; unqueued file dialogs are cancelled.
+class DialogScript
+{
+  public:
+    DialogScript();
+    ~DialogScript();
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    void queueAnswer(MessageAnswer answer);
+    void queueFileName(const QString& fileName);
+
+    const QList<DialogRecord>& records() const;
+    // Records of one kind only, in order.
+    QList<DialogRecord> records(DialogRecord::Kind kind) const;
+    int beeps() const;
+    void clear();
+};
