@@ -35,10 +35,7 @@ QPixmap MaleAutorbild()
     }
     maler.setPen(QPen(Qt::black, 2));
     maler.drawRect(gitter);
-    QFont ziffer(QStringLiteral("Liberation Sans"));
-    ziffer.setPixelSize(5);
-    ziffer.setBold(true);
-    maler.setFont(ziffer);
+    maler.setFont(SchriftInPixeln(QStringLiteral("Arial"), 5, true));
     const char* ziffern = "5 3  7   6  195    98    6 ";
     for (int i = 0; ziffern[i] != '\0'; ++i) {
         if (ziffern[i] != ' ') {
@@ -76,10 +73,7 @@ QPixmap MaleAutorbild()
     maler.drawEllipse(QPointF(132, 28), 14, 14);
     maler.drawEllipse(QPointF(122, 46), 3, 3);
     maler.setPen(Qt::red);
-    QFont frage(QStringLiteral("Comic Neue"));
-    frage.setPixelSize(18);
-    frage.setBold(true);
-    maler.setFont(frage);
+    maler.setFont(SchriftInPixeln(QStringLiteral("Kids"), 18, true));
     maler.drawText(QRectF(118, 14, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
     // The arm with a pencil reaching for the grid.
     maler.setPen(QPen(QColor(20, 20, 90), 7, Qt::SolidLine, Qt::RoundCap));

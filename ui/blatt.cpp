@@ -1,7 +1,7 @@
 #include "ui/blatt.h"
 
 #include "ui/einstellungen.h"
-#include "ui/schriftersatz.h"
+#include "ui/sudoku.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,6 +28,23 @@ const TBlattMasse BildMasse{
 
 namespace
 {
+
+// A font of a layout face whose character cell (ascent + descent) is `zellenhoehe` units high,
+// the way the layouts give heights; exact to about a unit.
+QFont SchriftMitZellenhoehe(const QString& gesicht, double zellenhoehe, bool fett = false)
+{
+    static const bool schriftenBereit = (RichteSchriftenEin(), true);
+    Q_UNUSED(schriftenBereit);
+    QFont schrift(gesicht);
+    schrift.setBold(fett);
+    // Pixel sizes are em heights; the cell is taller by the face's ascent + descent ratio.
+    constexpr int messgroesse = 1000;
+    schrift.setPixelSize(messgroesse);
+    const double zelle = QFontMetricsF(schrift).height();
+    const double em = zelle > 0 ? zellenhoehe * messgroesse / zelle : zellenhoehe;
+    schrift.setPixelSize(qMax(1, qRound(em)));
+    return schrift;
+}
 
 void SchreibeText(QPainter& maler, const QFont& schrift, int x, int y, const QString& text)
 {

@@ -1,6 +1,6 @@
 #include "ui/dialogformen.h"
 
-#include "ui/schriftersatz.h"
+#include "ui/sudoku.h"
 
 #include <QFrame>
 #include <QScreen>
@@ -43,7 +43,9 @@ QFrame* ErzeugePanel(QWidget* eltern, const QString& name, int x, int y, int bre
 
 QFont SchriftInPixeln(const QString& gesicht, int pixel, bool fett)
 {
-    QFont schrift(ErsatzSchrift(gesicht));
+    static const bool schriftenBereit = (RichteSchriftenEin(), true);
+    Q_UNUSED(schriftenBereit);
+    QFont schrift(gesicht);
     schrift.setPixelSize(pixel);
     schrift.setBold(fett);
     return schrift;

@@ -1,11 +1,10 @@
 #include "ui/drucken.h"
 
 #include "ui/blatt.h"
+#include "ui/dialoge.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -24,17 +23,8 @@ int AktuellesJahr()
 
 bool FrageJaNein(QWidget* eltern, const QString& text)
 {
-    return QMessageBox::question(eltern, QStringLiteral("Sudoku"), text) == QMessageBox::Yes;
-}
-
-void MeldeInfo(QWidget* eltern, const QString& text)
-{
-    QMessageBox::information(eltern, QStringLiteral("Sudoku"), text);
-}
-
-void MeldeFehler(QWidget* eltern, const QString& text)
-{
-    QMessageBox::critical(eltern, QStringLiteral("Sudoku"), text);
+    return showMessage(eltern, MessageType::Confirmation, text, MessageButtons::YesNo) ==
+           MessageAnswer::Yes;
 }
 
 QString FrageSpeichername(QWidget* eltern,
@@ -43,14 +33,7 @@ QString FrageSpeichername(QWidget* eltern,
                           const QString& endung,
                           const QString& vorschlag)
 {
-    QFileDialog dialog(eltern, titel, QDir::currentPath(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(endung);
-    dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    return askSaveFileName(eltern, {titel, filter, endung, vorschlag, QDir::currentPath()});
 }
 
 // Saves the printed sheet as a PDF file, for when no printer can take it.
@@ -62,7 +45,9 @@ void SpeichereAlsPdf(QWidget* eltern, const TFeld& feld, const QString& titel, b
                                            QStringLiteral("pdf"),
                                            VorschlagAusTitel(titel));
     if (name.isEmpty()) {
-        MeldeInfo(eltern, QStringLiteral("Es wurde keine PDF-Datei gespeichert!"));
+        showMessage(eltern,
+                    MessageType::Information,
+                    QStringLiteral("Es wurde keine PDF-Datei gespeichert!"));
         return;
     }
     QSaveFile datei(name);
@@ -81,7 +66,8 @@ void SpeichereAlsPdf(QWidget* eltern, const TFeld& feld, const QString& titel, b
             }
         }
     }
-    MeldeFehler(eltern,
+    showMessage(eltern,
+                MessageType::Error,
                 QStringLiteral("Die PDF-Datei konnte nicht gespeichert werden:\n%1")
                     .arg(datei.errorString()));
 }
@@ -157,14 +143,16 @@ void ExportiereBlatt(QWidget* eltern, const TFeld& feld, const QString& titel, b
                                            QStringLiteral("bmp"),
                                            VorschlagAusTitel(titel));
     if (name.isEmpty()) {
-        MeldeInfo(eltern, QStringLiteral("Es wurde keine Bitmap gespeichert!"));
+        showMessage(
+            eltern, MessageType::Information, QStringLiteral("Es wurde keine Bitmap gespeichert!"));
         return;
     }
     QSaveFile datei(name);
     if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "BMP") && datei.commit()) {
         return;
     }
-    MeldeFehler(
+    showMessage(
         eltern,
+        MessageType::Error,
         QStringLiteral("Die Bitmap konnte nicht gespeichert werden:\n%1").arg(datei.errorString()));
 }

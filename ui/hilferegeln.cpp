@@ -5,7 +5,6 @@
 #include "ui/einstellungen.h"
 #include "ui/rtfdokument.h"
 #include "ui/rtfleser.h"
-#include "ui/schriftersatz.h"
 
 #include <QEvent>
 #include <QFile>
@@ -52,8 +51,7 @@ TRegelnBox::TRegelnBox(QWidget* parent) : QDialog(parent, DialogRahmen)
     FaerbeHintergrund(Anzeige->viewport(), Qt::yellow);
     FaerbeHintergrund(Anzeige, Qt::yellow);
     FaerbeText(Anzeige, Qt::black);
-    QFont text(ErsatzSchrift(QStringLiteral("Arial")));
-    text.setPointSize(11);
+    QFont text = SchriftInPixeln(QStringLiteral("Arial"), 15, false);
     Anzeige->document()->setDefaultFont(text);
     Anzeige->setTabStopDistance(24);
 }

@@ -1,8 +1,12 @@
 #include "ui/sudoku.h"
 
 #include "core/kandidaten.h"
+#include "ui/about.h"
 #include "ui/dialoge.h"
+#include "ui/dialogformen.h"
 #include "ui/gitter.h"
+#include "ui/hilferegeln.h"
+#include "ui/info.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -128,6 +132,9 @@ void RichteSchriftenEin()
     QFont::insertSubstitutions(
         QStringLiteral("Courier New"),
         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    // The playful face of the dialogs' headings.
+    QFont::insertSubstitutions(QStringLiteral("Kids"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
 }
 
 TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
@@ -397,8 +404,13 @@ void TSG::BeendenClick()
 
 void TSG::HinweiseClick()
 {
+    // The help window stays usable beside the rules dialog, which is modal to this window only.
+    EinzigesKind<THilfeFenster>(this)->ZeigeThema(QStringLiteral("knobelhilfe.hlp"),
+                                                  QStringLiteral("HelpIndex"));
+    EinzigesKind<TRegelnBox>(this)->exec();
 }
 
 void TSG::InfoClick()
 {
+    EinzigesKind<TInfoBox>(this, EinzigesKind<TAutor>(this))->exec();
 }
