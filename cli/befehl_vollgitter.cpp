@@ -8,7 +8,7 @@
 
 namespace
 {
-const TBefehlRegistrierung registrierung(20, [](CLI::App& app) -> TBefehlAusfuehren {
+const TBefehlRegistrierung registrierung(30, [](CLI::App& app) -> TBefehlAusfuehren {
     auto* befehl = app.add_subcommand(
         "vollgitter",
         "Gibt das vollständige Gitter aus, das aus Tabelleneintrag I in Spalte 0 entsteht.");

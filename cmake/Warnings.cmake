@@ -2,6 +2,11 @@
 function(sudoku_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion)
+    # gcc 12 at -O2 moves a store to a cell's bool flag behind a following copy of the whole
+    # grid (type-based alias analysis of the nested cell arrays); without it the copy is right.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -fno-strict-aliasing)
+    endif()
     if(SUDOKU_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -145,9 +146,15 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     setFont(schrift);
     setWindowIcon(Fenstersymbol());
 
+    // Fixed size, no maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
     setWindowTitle(QStringLiteral("Sudoku"));
+    if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
+        move(bildschirm->availableGeometry().center() - frameGeometry().center());
+    }
 
     // The grid: empty, every candidate string full (TFeld starts that way).
     Feld = TFeld{};
@@ -155,7 +162,9 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     Spalte = 4;
     Zeile = 4;
     WaehleFeld(Spalte, Zeile);
-    // The generator's permutation table is built here, under the hourglass.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Gitterbau.BauePermutationen();
+    QApplication::restoreOverrideCursor();
     Dateizeilen.clear();
 }
 
@@ -183,6 +192,14 @@ void TSG::ErzeugeBedienelemente()
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setGeometry(2, 30, 506, 46);
     ToolBar2->setIconSize(QSize(32, 32));
+    for (QToolBar* leiste : {ToolBar1, ToolBar2}) {
+        // Fixed bands: no grip, and the buttons and separators set the spacing alone.
+        leiste->setMovable(false);
+        leiste->setFloatable(false);
+        leiste->setContentsMargins(0, 0, 0, 0);
+        leiste->layout()->setContentsMargins(0, 0, 0, 0);
+        leiste->layout()->setSpacing(0);
+    }
 
     Ausgabe = new TGitter(flaeche);
     Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
@@ -321,6 +338,25 @@ void TSG::ErzeugeBefehle()
 
     // The client area below the menu bar is 510 x 602.
     setFixedSize(510, 602 + menuBar()->sizeHint().height());
+}
+
+QHash<QString, bool> TSG::SperreBefehle()
+{
+    QHash<QString, bool> zustaende;
+    for (auto it = Befehle.cbegin(); it != Befehle.cend(); ++it) {
+        zustaende.insert(it.key(), it.value()->isEnabled());
+        it.value()->setEnabled(false);
+    }
+    return zustaende;
+}
+
+void TSG::GibBefehleFrei(const QHash<QString, bool>& zustaende)
+{
+    for (auto it = zustaende.cbegin(); it != zustaende.cend(); ++it) {
+        if (QAction* aktion = Befehle.value(it.key()); aktion != nullptr) {
+            aktion->setEnabled(it.value());
+        }
+    }
 }
 
 QString TSG::StatusText(int panel) const

@@ -6,6 +6,7 @@
 #include "core/feld.h"
 #include "core/historie.h"
 #include "core/zufall.h"
+#include "generator/permutationen.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -36,12 +37,13 @@ class TSG : public QMainWindow
     THistorie Historie;      // snapshots 0..160 with the cursor Historie.HistPos (core/historie.h)
     std::int32_t Spalte = 4; // selected cell; restored by undo and redo, 4 after every reset
     std::int32_t Zeile = 4;
-    // Permutation table of the generator (Permutationen, PermBenutzt, PermAnzahl): built once at
-    // start-up; the object joins this block together with the generate command.
+    // The generator's permutation table with its working state: Permutationen, PermBenutzt,
+    // PermAnzahl and Fertig (the full-grid construction has completed a grid). Built once at
+    // start-up.
+    TGitterbau Gitterbau;
     std::int32_t Loesungen = 0;    // solutions counted by the current search
     std::int32_t Streichungen = 0; // target number of symmetric clue pairs to remove
     std::int32_t Filterziffer = 0; // digit of the digit filter, 1..9
-    bool Fertig = false;           // the full-grid construction has completed a grid
     bool LoesungGefunden = false;  // the solve command's search found a solution
     bool Abbruch = false;          // Escape was pressed: long searches stop at their next check
     bool Erfolg = false;           // the clue removal produced a puzzle
@@ -65,6 +67,10 @@ class TSG : public QMainWindow
     QObject* Sender = nullptr;
 
     QAction* Befehl(const QString& name) const { return Befehle.value(name); }
+    // Long work: switches every command off and returns their states; GibBefehleFrei puts
+    // exactly those states back.
+    QHash<QString, bool> SperreBefehle();
+    void GibBefehleFrei(const QHash<QString, bool>& zustaende);
     QString StatusText(int panel) const;
     void SetzeStatus(int panel, const QString& text);
 

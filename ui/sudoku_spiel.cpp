@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QStatusBar>
 
+#include <algorithm>
+
 void TSG::AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck)
 {
     ZeichneBlockgrenzen(maler, TGitter::Flaeche, TGitter::Flaeche);
@@ -30,6 +32,7 @@ void TSG::AusgabeSelectCell(int spalte, int zeile)
 void TSG::NeuClick()
 {
     Feld = TFeld{};
+    std::fill(Gitterbau.PermBenutzt.begin(), Gitterbau.PermBenutzt.end(), false);
     BerechneKandidaten(Feld);
     StarteHistorie();
     WaehleFeld(4, 4);

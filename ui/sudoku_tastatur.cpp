@@ -43,9 +43,13 @@ bool TSG::eventFilter(QObject* objekt, QEvent* event)
         QWidget* fokus = QApplication::focusWidget();
         const bool zuerst = fokus != nullptr ? widget == fokus : widget == this;
         if (zuerst && widget->window() == this) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text.size() == 1) {
-                FormKeyPress(text.front());
+            const auto* taste = static_cast<QKeyEvent*>(event);
+            const bool befehl = (taste->modifiers() &
+                                 (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+            if (taste->key() == Qt::Key_Escape) {
+                FormKeyPress(QChar(27));
+            } else if (!befehl && taste->text().size() == 1) {
+                FormKeyPress(taste->text().front());
             }
         }
     }

@@ -331,8 +331,7 @@ TEST(UebernimmGelesenes, SaveAndReopenRoundTripLocksEveryDigit)
     EXPECT_EQ(SchreibeSudokuText(offen), text);
 }
 
-// A refused file leaves the grid exactly as it was: no half-read puzzle. (Compared cell by cell
-// and field by field: gcc 12 at -O2 miscompiles the defaulted TFeld comparison.)
+// A refused file leaves the grid exactly as it was: no half-read puzzle.
 TEST(UebernimmGelesenes, RefusedFileLeavesGridUntouched)
 {
     TFeld feld = FeldAusText(Raetsel);
