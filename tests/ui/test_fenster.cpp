@@ -527,14 +527,8 @@ class FensterTest : public QObject
         Tippe(QStringLiteral("1"));
         const TFeld vorher = fenster->Feld;
         skript->clear();
-        for (const char* name : {"Lesen",
-                                 "Speichern",
-                                 "Aufgabe",
-                                 "ExportMoe",
-                                 "Start",
-                                 "SudokuLoesen",
-                                 "Hinweise",
-                                 "Info"}) {
+        // Printing, export, help and about are exercised in test_drucken.cpp.
+        for (const char* name : {"Lesen", "Speichern", "Start", "SudokuLoesen"}) {
             Menue(name);
         }
         QVERIFY(fenster->Feld == vorher);
