@@ -3,7 +3,7 @@
 // NaechsterSchritt is measured on every grid state met while stepping the simple and easy
 // qqwing sets to their end (each iteration copies one state and takes one step), and separately
 // on stalled grids, where all eight stages scan the whole grid and find nothing (the slowest
-// call). The plain counting search is timed on easy50.
+// call). The plain counting search is timed per puzzle set.
 
 #include "core/kandidaten.h"
 #include "search/folgere.h"
@@ -87,9 +87,9 @@ void BM_NaechsterSchritt(benchmark::State& state, bool festgefahren)
 BENCHMARK_CAPTURE(BM_NaechsterSchritt, AlleSchritte, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NaechsterSchritt, Festgefahren, true)->Unit(benchmark::kMicrosecond);
 
-void BM_ZaehleLoesungenMitFolgere_easy50(benchmark::State& state)
+void BM_ZaehleLoesungenMitFolgere(benchmark::State& state, const char* satz)
 {
-    const std::vector<TFeld> felder = LiesRaetsel("easy50.txt");
+    const std::vector<TFeld> felder = LiesRaetsel(satz);
     for (auto _ : state) {
         for (const TFeld& feld : felder) {
             TSuche suche;
@@ -99,5 +99,9 @@ void BM_ZaehleLoesungenMitFolgere_easy50(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(felder.size()));
 }
-BENCHMARK(BM_ZaehleLoesungenMitFolgere_easy50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, easy50, "easy50.txt")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, top95, "top95.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZaehleLoesungenMitFolgere, hardest11, "hardest11.txt")
+    ->Unit(benchmark::kMillisecond);
 } // namespace

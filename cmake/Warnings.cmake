@@ -6,6 +6,8 @@ function(sudoku_warnings target)
     # grid (type-based alias analysis of the nested cell arrays); without it the copy is right.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fno-strict-aliasing)
+        # gcc 12 reports false -Wrestrict overlaps inside std::string at -O3 (char_traits.h).
+        target_compile_options(${target} PRIVATE -Wno-restrict)
     endif()
     if(SUDOKU_WERROR)
         target_compile_options(${target} PRIVATE -Werror)

@@ -39,7 +39,8 @@ enum class TLeseStatus
     KeinText,        // fits no layout and holds a NUL or control byte at Zeile/Zeichen (Byte)
     ZeileFehlt,      // fewer lines than the layout needs; Zeile = first missing line,
                      // Anzahl = lines in the file
-    ZuWenigZellen,   // row line Zeile has only Anzahl cells after "|" and blanks are dropped
+    ZuWenigZellen,   // row line Zeile has only Anzahl cells after "|" and blanks are dropped;
+                     // in a one-line file: the line has only Anzahl characters
     FalschesZeichen, // Byte at Zeile/Zeichen is no cell character
 };
 

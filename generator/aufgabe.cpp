@@ -32,6 +32,11 @@ void TAufgabenbau::ErzeugeAufgabe(TFeld& feld,
     }
     suche.Abbruch = false;
     if (eindeutig) {
+        // A hook that processes window events may start another run on this object; keep the
+        // outer run's references and put them back afterwards.
+        TFeld* const alterZiel = Ziel;
+        TZufall* const alterZufall = Zufall;
+        TSuche* const alteSuche = Suche;
         Ziel = &feld;
         Zufall = &zufall;
         Suche = &suche;
@@ -45,9 +50,9 @@ void TAufgabenbau::ErzeugeAufgabe(TFeld& feld,
             Erfolg = false;
             StreicheFelder(feld, 1);
         } while (!Erfolg && !suche.Abbruch && n < Streichungen);
-        Ziel = nullptr;
-        Zufall = nullptr;
-        Suche = nullptr;
+        Ziel = alterZiel;
+        Zufall = alterZufall;
+        Suche = alteSuche;
     } else {
         for (std::int32_t i = 0; i < Streichungen; ++i) {
             Erfolg = true;

@@ -16,6 +16,8 @@
 
 #include "stepsolver/einheiten.h"
 
+#include <bit>
+
 namespace
 {
 // Empty cells of the unit that hold d.
@@ -52,12 +54,10 @@ TStufenErgebnis BlockierteMoeglichkeiten(TFeld& feld, TMarkierung markierung)
     for (int bx = 0; bx < 3; ++bx) {
         for (int by = 0; by < 3; ++by) {
             const TVorkommen v = BaueVorkommen(feld, ZellenDesBlocks(bx, by));
-            for (int d = 1; d <= Groesse; ++d) {
-                if (v[d].Anzahl != 2) {
-                    continue;
-                }
-                const TOrt a = v[d].Orte[0];
-                const TOrt b = v[d].Orte[1];
+            for (unsigned zweimal = v.GenauZweimal(); zweimal != 0; zweimal &= zweimal - 1) {
+                const int d = std::countr_zero(zweimal); // digits ascending
+                const TOrt a = v.Ort(d, 0);
+                const TOrt b = v.Ort(d, 1);
                 if (a.Zeile == b.Zeile) {
                     const TEinheit zeile = ZellenDerZeile(a.Zeile);
                     if (ZaehleHalter(feld, zeile, d) > 2) {

@@ -1,5 +1,7 @@
 #include "stepsolver/einheiten.h"
 
+#include <cassert>
+
 TEinheit ZellenDerZeile(int zeile)
 {
     TEinheit e{};
@@ -30,23 +32,50 @@ TEinheit ZellenDesBlocks(int bx, int by)
     return e;
 }
 
+namespace
+{
+// Bit d for the character of digit d, 0 for a blank or any other character.
+constexpr std::array<std::uint16_t, 256> ZiffernBit = [] {
+    std::array<std::uint16_t, 256> t{};
+    for (int d = 1; d <= Groesse; ++d) {
+        t['0' + d] = static_cast<std::uint16_t>(1u << d);
+    }
+    return t;
+}();
+} // namespace
+
 TVorkommen BaueVorkommen(const TFeld& feld, const TEinheit& einheit)
 {
     TVorkommen v;
-    for (const TOrt ort : einheit) {
-        const TZelle& zelle = ZelleBei(feld, ort);
+    v.Zellen = einheit;
+    for (std::size_t i = 0; i < einheit.size(); ++i) {
+        const TZelle& zelle = ZelleBei(feld, einheit[i]);
         if (zelle.Wert != 0) {
             continue;
         }
+        // A string that broke the invariant and held a digit twice still counts the cell once.
+        unsigned ziffern = 0;
         for (const char z : zelle.Kandidaten.Zeichen) {
-            if (z < '1' || z > '9') {
-                continue;
-            }
-            TVorkommenEintrag& eintrag = v.Ziffern[static_cast<std::size_t>(z - '0')];
-            eintrag.Orte[static_cast<std::size_t>(eintrag.Anzahl++)] = ort;
+            ziffern |= ZiffernBit[static_cast<unsigned char>(z)];
         }
+        v.Ziffern[i] = static_cast<std::uint16_t>(ziffern);
+        v.Dreimal = static_cast<std::uint16_t>(v.Dreimal | (v.Zweimal & ziffern));
+        v.Zweimal = static_cast<std::uint16_t>(v.Zweimal | (v.Einmal & ziffern));
+        v.Einmal = static_cast<std::uint16_t>(v.Einmal | ziffern);
     }
     return v;
+}
+
+TOrt TVorkommen::Ort(int ziffer, int n) const
+{
+    const unsigned bit = 1u << ziffer;
+    for (std::size_t i = 0; i < Zellen.size(); ++i) {
+        if ((Ziffern[i] & bit) != 0 && n-- == 0) {
+            return Zellen[i];
+        }
+    }
+    assert(false && "digit has fewer places than asked for");
+    return {};
 }
 
 int AnzahlKandidaten(const TZelle& zelle)

@@ -21,25 +21,28 @@ inline const TZelle& ZelleBei(const TFeld& feld, TOrt ort)
     return feld[ort.Spalte][ort.Zeile];
 }
 
-// Occurrences of one digit in one unit: how many empty cells hold it and which, in the unit's
-// scan order. Orte[0] is the first such cell.
-struct TVorkommenEintrag
-{
-    int Anzahl = 0;
-    std::array<TOrt, Groesse> Orte{};
-};
-
-// Vorkommen of one unit, indexed by digit 1..9 (entry 0 unused). Built from the empty cells
-// only, reading each candidate string from its first character to its last; filled cells
-// contribute nothing whatever their strings hold.
+// Vorkommen of one unit: for each digit, how many empty cells of the unit hold it and which,
+// in the unit's scan order. Filled cells contribute nothing, whatever their strings hold.
+//
+// Layout: per cell of the unit (scan order) the set of digits its string holds, as bits 1..9;
+// and over the unit the digits held at least once, twice and three times. The stages only ever
+// ask which digits have exactly one or exactly two places and where the first two places are,
+// so that is what the table answers cheaply; a grid on which every stage scans every unit and
+// finds nothing depends on this being quick.
 struct TVorkommen
 {
-    std::array<TVorkommenEintrag, Groesse + 1> Ziffern{};
+    TEinheit Zellen{};
+    std::array<std::uint16_t, Groesse> Ziffern{}; // per cell, bit d set: the cell holds d
+    std::uint16_t Einmal = 0;                     // digits with at least one place
+    std::uint16_t Zweimal = 0;                    // at least two
+    std::uint16_t Dreimal = 0;                    // at least three
 
-    const TVorkommenEintrag& operator[](int ziffer) const
-    {
-        return Ziffern[static_cast<std::size_t>(ziffer)];
-    }
+    // Digits (bits 1..9) with exactly one place / exactly two places in the unit.
+    unsigned GenauEinmal() const { return Einmal & ~Zweimal & 0xFFFFu; }
+    unsigned GenauZweimal() const { return Zweimal & ~Dreimal & 0xFFFFu; }
+    // The n-th place of digit d (n = 0 the first) in the unit's scan order; d must have more
+    // than n places.
+    TOrt Ort(int ziffer, int n) const;
 };
 
 TVorkommen BaueVorkommen(const TFeld& feld, const TEinheit& einheit);

@@ -16,6 +16,8 @@
 #include "core/kandidaten.h"
 #include "stepsolver/einheiten.h"
 
+#include <bit>
+
 namespace
 {
 TStufenErgebnis Platziere(TFeld& feld, TOrt ort, int ziffer, TStufe stufe)
@@ -53,10 +55,9 @@ TStufenErgebnis VerstecktesEinzelfeld(TFeld& feld, TMarkierung)
     for (int bx = 0; bx < 3; ++bx) {
         for (int by = 0; by < 3; ++by) {
             const TVorkommen v = BaueVorkommen(feld, ZellenDesBlocks(bx, by));
-            for (int d = 1; d <= Groesse; ++d) {
-                if (v[d].Anzahl == 1) {
-                    return Platziere(feld, v[d].Orte[0], d, TStufe::VerstecktesEinzelfeld);
-                }
+            if (const unsigned einzeln = v.GenauEinmal(); einzeln != 0) {
+                const int d = std::countr_zero(einzeln); // the smallest such digit
+                return Platziere(feld, v.Ort(d, 0), d, TStufe::VerstecktesEinzelfeld);
             }
         }
     }

@@ -30,6 +30,7 @@
 
 #include "stepsolver/einheiten.h"
 
+#include <bit>
 #include <optional>
 
 namespace
@@ -91,20 +92,13 @@ SichtbaresPaerchen(TFeld& feld, const TEinheit& linie, TStufe stufe, TMarkierung
 // exactly two such digits.
 std::optional<std::array<int, 2>> ZweiZweier(const TVorkommen& v)
 {
-    std::array<int, 2> ziffern{};
-    int n = 0;
-    for (int d = 1; d <= Groesse; ++d) {
-        if (v[d].Anzahl == 2) {
-            if (n == 2) {
-                return std::nullopt;
-            }
-            ziffern[static_cast<std::size_t>(n++)] = d;
-        }
-    }
-    if (n != 2) {
+    const unsigned zweimal = v.GenauZweimal();
+    if (std::popcount(zweimal) != 2) {
         return std::nullopt;
     }
-    return ziffern;
+    const int d1 = std::countr_zero(zweimal);
+    const int d2 = std::countr_zero(zweimal & (zweimal - 1));
+    return std::array<int, 2>{d1, d2};
 }
 
 // Blanks every candidate of the cell other than the two digits; counts what was struck.
@@ -136,13 +130,11 @@ TStufenErgebnis UnsichtbaresPaerchen(TFeld& feld,
     if (!paar) {
         return {};
     }
-    const TVorkommenEintrag& e1 = v[(*paar)[0]];
-    const TVorkommenEintrag& e2 = v[(*paar)[1]];
-    if (e1.Orte[0] != e2.Orte[0] || e1.Orte[1] != e2.Orte[1]) {
+    const TOrt p = v.Ort((*paar)[0], 0);
+    const TOrt q = v.Ort((*paar)[0], 1);
+    if (v.Ort((*paar)[1], 0) != p || v.Ort((*paar)[1], 1) != q) {
         return {};
     }
-    const TOrt p = e1.Orte[0];
-    const TOrt q = e1.Orte[1];
     TStufenErgebnis ergebnis;
     int streifMarke = 0;
     for (const TOrt ort : {p, q}) {

@@ -24,6 +24,7 @@
 #include "core/feld.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 

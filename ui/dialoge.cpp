@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,6 +20,23 @@ struct Script
 };
 
 Script* script = nullptr;
+QString letzterOrdner;
+
+FileDialogRequest withStartFolder(FileDialogRequest request)
+{
+    if (request.startFolder.isEmpty()) {
+        request.startFolder = letzterOrdner;
+    }
+    return request;
+}
+
+QString remember(const QString& fileName)
+{
+    if (!fileName.isEmpty()) {
+        letzterOrdner = QFileInfo(fileName).absolutePath();
+    }
+    return fileName;
+}
 
 QString titleFor(MessageType type)
 {
@@ -116,17 +134,22 @@ showMessage(QWidget* parent, MessageType type, const QString& text, MessageButto
 QString askOpenFileName(QWidget* parent, const FileDialogRequest& request)
 {
     if (script != nullptr) {
-        return scriptedFileName(DialogRecord::Kind::OpenFile, request);
+        return remember(scriptedFileName(DialogRecord::Kind::OpenFile, withStartFolder(request)));
     }
-    return runFileDialog(parent, request, false);
+    return remember(runFileDialog(parent, withStartFolder(request), false));
 }
 
 QString askSaveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     if (script != nullptr) {
-        return scriptedFileName(DialogRecord::Kind::SaveFile, request);
+        return remember(scriptedFileName(DialogRecord::Kind::SaveFile, withStartFolder(request)));
     }
-    return runFileDialog(parent, request, true);
+    return remember(runFileDialog(parent, withStartFolder(request), true));
+}
+
+QString lastFileDialogFolder()
+{
+    return letzterOrdner;
 }
 
 void beep()
@@ -144,6 +167,7 @@ DialogScript::DialogScript()
 {
     Q_ASSERT(script == nullptr);
     script = new Script;
+    letzterOrdner.clear();
 }
 
 DialogScript::~DialogScript()

@@ -52,9 +52,13 @@ MessageAnswer showMessage(QWidget* parent,
                           MessageButtons buttons = MessageButtons::Ok);
 
 // The chosen file's full path, or an empty string when the player cancelled. The save dialog
-// asks before overwriting an existing file.
+// asks before overwriting an existing file. A request without a start folder starts in the
+// folder of the last file dialog that was completed with a file (the working folder at first).
 QString askOpenFileName(QWidget* parent, const FileDialogRequest& request);
 QString askSaveFileName(QWidget* parent, const FileDialogRequest& request);
+
+// The folder of the last file dialog completed with a file; empty before the first.
+QString lastFileDialogFolder();
 
 // The system's default message sound, used for a refused key.
 void beep();
@@ -73,12 +77,13 @@ struct DialogRecord
     MessageType type = MessageType::Information;
     MessageButtons buttons = MessageButtons::Ok;
     QString text;              // message text, or the file dialog's title
-    FileDialogRequest request; // file dialogs only
+    FileDialogRequest request; // file dialogs only, with the start folder actually used
     MessageAnswer answer = MessageAnswer::Ok;
     QString fileName; // what a file dialog returned
 };
 
-// Scripted mode for tests; active from construction to destruction (one at a time).
+// Scripted mode for tests; active from construction to destruction (one at a time). It starts
+// with no remembered file dialog folder.
 // Unqueued message boxes answer Ok, or No for Yes/No boxes; unqueued file dialogs are cancelled.
 class DialogScript
 {

@@ -202,3 +202,27 @@ TEST(NaechsterSchritt, SteppingEasyPuzzlesEndsInValidSolutions)
     }
     EXPECT_EQ(geloest, 200);
 }
+
+// Each stage announces itself with its own status text; the pair stages share theirs by
+// technique, singular for rows and columns, plural for boxes.
+TEST(StufenText, EveryStageHasItsStatusText)
+{
+    const std::pair<TStufe, std::string_view> texte[] = {
+        {TStufe::SichtbaresEinzelfeld, "sichtbares Einzelfeld (Naked Single)"},
+        {TStufe::VerstecktesEinzelfeld, "verstecktes Einzelfeld (Hidden Single)"},
+        {TStufe::BlockierteMoeglichkeiten,
+         "Ausschluss möglich: blockierte Möglichkeiten1 (Locked Candidates 1)"},
+        {TStufe::SichtbarePaerchenZeilen, "Ausschluss möglich: sichtbare Pärchen (Naked Pairs)"},
+        {TStufe::SichtbarePaerchenSpalten, "Ausschluss möglich: sichtbare Pärchen (Naked Pairs)"},
+        {TStufe::UnsichtbaresPaerchenZeilen,
+         "Ausschluss möglich: unsichtbares Pärchen (Hidden Pair)"},
+        {TStufe::UnsichtbaresPaerchenSpalten,
+         "Ausschluss möglich: unsichtbares Pärchen (Hidden Pair)"},
+        {TStufe::UnsichtbarePaerchenBloecke,
+         "Ausschluss möglich: unsichtbare Pärchen (Hidden Pairs)"},
+        {TStufe::Keine, ""},
+    };
+    for (const auto& [stufe, text] : texte) {
+        EXPECT_EQ(StufenText(stufe), text) << static_cast<int>(stufe);
+    }
+}

@@ -568,6 +568,42 @@ class FensterTest : public QObject
         }
         QVERIFY(!Ein("ToolButton13") && Ein("ToolButton11") && !Ein("Loesen"));
     }
+
+    // The menu bar's order and every shortcut, the spec's and the usual Linux ones.
+    void menusAndShortcutsAreInPlace()
+    {
+        QStringList oben;
+        for (QAction* a : fenster->menuBar()->actions()) {
+            oben << a->text();
+        }
+        QCOMPARE(oben, QStringList({"&Datei", "&Start", "&Options", "&Bearbeiten", "&Hilfe"}));
+        const struct
+        {
+            const char* punkt;
+            const char* kuerzel;
+        } kuerzel[] = {{"ZeigKandidaten", "Ctrl+W"},
+                       {"Lock", "Ctrl+L"},
+                       {"UnLock", "Ctrl+U"},
+                       {"Loesen", "F11"},
+                       {"Back", "Ctrl+Z"},
+                       {"Widerrufen", "Shift+Ctrl+Z"},
+                       {"SudokuLoesen", "F1"},
+                       {"Neu", "Ctrl+N"},
+                       {"Lesen", "Ctrl+O"},
+                       {"Speichern", "Ctrl+S"},
+                       {"Aufgabe", "Ctrl+P"},
+                       {"Beenden", "Ctrl+Q"}};
+        for (const auto& k : kuerzel) {
+            QCOMPARE(fenster->Befehl(QLatin1String(k.punkt))->shortcut(),
+                     QKeySequence(QLatin1String(k.kuerzel)));
+        }
+        QCOMPARE(fenster->Befehl(QStringLiteral("MitKandidaten"))->text(),
+                 QStringLiteral("&mit Möglichkeiten..."));
+        QCOMPARE(fenster->Befehl(QStringLiteral("ExportLoesung"))->text(),
+                 QStringLiteral("&Lösung..."));
+        QCOMPARE(fenster->Befehl(QStringLiteral("Schwierig"))->text(),
+                 QStringLiteral("Sch&wierig"));
+    }
 };
 
 QTEST_MAIN(FensterTest)
