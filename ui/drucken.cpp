@@ -4,7 +4,6 @@
 #include "ui/dialoge.h"
 
 #include <QDate>
-#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -33,7 +32,8 @@ QString FrageSpeichername(QWidget* eltern,
                           const QString& endung,
                           const QString& vorschlag)
 {
-    return askSaveFileName(eltern, {titel, filter, endung, vorschlag, QDir::currentPath()});
+    // No start folder: the dialog opens where the last file dialog left off.
+    return askSaveFileName(eltern, {titel, filter, endung, vorschlag, QString()});
 }
 
 // Saves the printed sheet as a PDF file, for when no printer can take it.

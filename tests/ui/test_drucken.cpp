@@ -95,6 +95,7 @@ class DruckenTest : public QObject
 
     void exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved_data();
     void exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved();
+    void exportDialogStartsWhereTheLastFileDialogLeftOff();
     void exportWritesA580By620BitmapWithCandidatesOnlyFromTheCandidateItem_data();
     void exportWritesA580By620BitmapWithCandidatesOnlyFromTheCandidateItem();
     void exportThatCannotBeWrittenIsReportedAsAnError();
@@ -130,11 +131,21 @@ void DruckenTest::exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved()
     QCOMPARE(dialoge[0].request.filter, QStringLiteral("SudokuDateien (*.bmp)"));
     QCOMPARE(dialoge[0].request.defaultSuffix, QStringLiteral("bmp"));
     QCOMPARE(dialoge[0].request.proposedName, vorschlag);
-    QCOMPARE(dialoge[0].request.startFolder, QDir::currentPath());
     const auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Information);
     QCOMPARE(meldungen[0].text, QStringLiteral("Es wurde keine Bitmap gespeichert!"));
+}
+
+// Rule: the export dialog opens in the folder where the last file dialog left off.
+void DruckenTest::exportDialogStartsWhereTheLastFileDialogLeftOff()
+{
+    skript->queueFileName(ordner->filePath(QStringLiteral("erstes.bmp")));
+    Befehl("ExportAufgabe");
+    Befehl("ExportAufgabe");
+    const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
+    QCOMPARE(dialoge.size(), 2);
+    QCOMPARE(dialoge[1].request.startFolder, QFileInfo(ordner->path()).absoluteFilePath());
 }
 
 void DruckenTest::exportWritesA580By620BitmapWithCandidatesOnlyFromTheCandidateItem_data()
