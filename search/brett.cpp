@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace
 {
@@ -84,6 +85,37 @@ constexpr std::uint32_t SpaltenImBand(std::uint32_t spalten9)
     return spalten9 | (spalten9 << 9) | (spalten9 << 18);
 }
 
+// What placing a digit in a cell touches, per cell 0..80 (row * 9 + column).
+struct TZellInfo
+{
+    std::uint8_t Band;
+    std::uint8_t Naechstes; // the other two bands: (Band + 1) % 3 and (Band + 2) % 3
+    std::uint8_t Uebernaechstes;
+    std::uint8_t Stelle;    // bit number of the cell in its band word
+    std::uint32_t Bit;      // the cell in its band word
+    std::uint32_t Nachbarn; // its peers inside the band
+    std::uint32_t Spalte;   // its column in any band word
+};
+
+constexpr std::array<TZellInfo, 81> BaueZellInfo()
+{
+    std::array<TZellInfo, 81> t{};
+    for (unsigned zelle = 0; zelle < 81; ++zelle) {
+        const unsigned zeile = zelle / 9;
+        const unsigned b = zeile / 3;
+        const unsigned q = (zeile % 3) * 9 + zelle % 9;
+        t[zelle] = TZellInfo{static_cast<std::uint8_t>(b),
+                             static_cast<std::uint8_t>((b + 1) % 3),
+                             static_cast<std::uint8_t>((b + 2) % 3),
+                             static_cast<std::uint8_t>(q),
+                             1u << q,
+                             BandNachbarn[q],
+                             SpaltenImBand(1u << (zelle % 9))};
+    }
+    return t;
+}
+constexpr auto ZellInfo = BaueZellInfo();
+
 constexpr std::uint32_t Segmente(std::uint32_t w)
 {
     return ZeilenBloecke[w & 0x1FF] | (ZeilenBloecke[(w >> 9) & 0x1FF] << 3) |
@@ -95,23 +127,31 @@ constexpr std::uint32_t Spalten(std::uint32_t w)
     return (w | (w >> 9) | (w >> 18)) & 0x1FF;
 }
 
-// Band and stack rules for digit d to a fixpoint, then its hidden singles of rows.
-bool PruefeZiffer(TBrett& brett, int d)
+// Band and stack rules for digit d to a fixpoint, then its hidden singles of rows. `baender`
+// (bit b) names the bands whose words changed since the digit was last examined; the others are
+// still at their band fixpoint.
+bool PruefeZiffer(TBrett& brett, int d, unsigned baender)
 {
     std::uint32_t* k = &brett.Kand[d * 3];
+    unsigned geprueft = baender;
     for (;;) {
-        const std::uint32_t a0 = k[0];
-        const std::uint32_t a1 = k[1];
-        const std::uint32_t a2 = k[2];
-        std::uint32_t w0 = a0 & BandMasken[Segmente(a0)];
-        std::uint32_t w1 = a1 & BandMasken[Segmente(a1)];
-        std::uint32_t w2 = a2 & BandMasken[Segmente(a2)];
-        if (w0 == 0 || w1 == 0 || w2 == 0) {
-            return false;
+        for (int b = 0; b < 3; ++b) {
+            if ((baender & (1u << b)) != 0) {
+                const std::uint32_t w = k[b] & BandMasken[Segmente(k[b])];
+                if (w == 0) {
+                    return false;
+                }
+                k[b] = w;
+            }
         }
-        const std::uint32_t s0 = Spalten(w0);
-        const std::uint32_t s1 = Spalten(w1);
-        const std::uint32_t s2 = Spalten(w2);
+        // The stack rule depends only on which columns each band still offers the digit.
+        const std::uint32_t s0 = Spalten(k[0]);
+        const std::uint32_t s1 = Spalten(k[1]);
+        const std::uint32_t s2 = Spalten(k[2]);
+        const std::uint32_t bild = s0 | (s1 << 9) | (s2 << 18);
+        if (bild == brett.Spaltenbild[d]) {
+            break;
+        }
         std::uint32_t e0 = 0;
         std::uint32_t e1 = 0;
         std::uint32_t e2 = 0;
@@ -126,17 +166,21 @@ bool PruefeZiffer(TBrett& brett, int d)
             e1 |= ((erlaubt >> 3) & 7u) << st;
             e2 |= ((erlaubt >> 6) & 7u) << st;
         }
-        w0 &= SpaltenImBand(e0);
-        w1 &= SpaltenImBand(e1);
-        w2 &= SpaltenImBand(e2);
-        k[0] = w0;
-        k[1] = w1;
-        k[2] = w2;
-        if (w0 == a0 && w1 == a1 && w2 == a2) {
+        brett.Spaltenbild[d] = e0 | (e1 << 9) | (e2 << 18);
+        baender = (e0 != s0 ? 1u : 0u) | (e1 != s1 ? 2u : 0u) | (e2 != s2 ? 4u : 0u);
+        if (baender == 0) {
             break;
         }
+        k[0] &= SpaltenImBand(e0);
+        k[1] &= SpaltenImBand(e1);
+        k[2] &= SpaltenImBand(e2);
+        geprueft |= baender;
     }
     for (int b = 0; b < 3; ++b) {
+        // Bands where every cell of the digit is filled already have nothing to place.
+        if ((geprueft & (1u << b)) == 0 || (k[b] & brett.Offen[b]) == 0) {
+            continue;
+        }
         for (int i = 0; i < 3; ++i) {
             const std::uint32_t zeile = (k[b] >> (i * 9)) & 0x1FF;
             const std::uint32_t offen = (brett.Offen[b] >> (i * 9)) & zeile;
@@ -160,35 +204,37 @@ void LeeresBrett(TBrett& brett)
     for (auto& w : brett.Offen) {
         w = AlleZellen;
     }
+    for (auto& w : brett.Spaltenbild) {
+        w = AlleZellen;
+    }
     brett.Unruhig = 0;
 }
 
 bool SetzeZiffer(TBrett& brett, int d, int zelle)
 {
-    const int zeile = zelle / 9;
-    const int spalte = zelle % 9;
-    const int b = zeile / 3;
-    const int q = (zeile % 3) * 9 + spalte;
-    const std::uint32_t bit = 1u << q;
-    if ((brett.Kand[d * 3 + b] & bit) == 0) {
+    const TZellInfo& info = ZellInfo[static_cast<std::size_t>(zelle)];
+    std::uint32_t* k = brett.Kand + info.Band; // k[e * 3]: digit e in the cell's band
+    const std::uint32_t bit = info.Bit;
+    const std::uint32_t eigen = k[d * 3];
+    if ((eigen & bit) == 0) {
         return false;
     }
-    if ((brett.Offen[b] & bit) == 0) {
+    if ((brett.Offen[info.Band] & bit) == 0) {
         return true;
     }
-    for (int e = 0; e < 9; ++e) {
-        std::uint32_t& w = brett.Kand[e * 3 + b];
-        if (e != d && (w & bit) != 0) {
-            w &= ~bit;
-            brett.Unruhig |= 1u << e;
-        }
+    // Unrolled: the cell leaves every digit's word; digits that had it become unruhig.
+    const unsigned q = info.Stelle;
+    std::uint32_t unruhig = 0;
+    [&]<std::size_t... e>(std::index_sequence<e...>)
+    {
+        ((unruhig |= ((k[e * 3] >> q) & 1u) << (e * 3), k[e * 3] &= ~bit), ...);
     }
-    const std::uint32_t spalte3 = SpaltenImBand(1u << spalte);
-    brett.Kand[d * 3 + b] &= ~BandNachbarn[static_cast<std::size_t>(q)];
-    brett.Kand[d * 3 + (b + 1) % 3] &= ~spalte3;
-    brett.Kand[d * 3 + (b + 2) % 3] &= ~spalte3;
-    brett.Offen[b] &= ~bit;
-    brett.Unruhig |= 1u << d;
+    (std::make_index_sequence<9>{});
+    k[d * 3] = eigen & ~info.Nachbarn;
+    brett.Kand[d * 3 + info.Naechstes] &= ~info.Spalte;
+    brett.Kand[d * 3 + info.Uebernaechstes] &= ~info.Spalte;
+    brett.Offen[info.Band] &= ~bit;
+    brett.Unruhig |= (unruhig << info.Band) | (7u << (d * 3));
     return true;
 }
 
@@ -199,7 +245,7 @@ void StreicheZiffer(TBrett& brett, int d, int zelle)
     const std::uint32_t bit = 1u << ((zeile % 3) * 9 + zelle % 9);
     if ((brett.Offen[b] & bit) != 0 && (brett.Kand[d * 3 + b] & bit) != 0) {
         brett.Kand[d * 3 + b] &= ~bit;
-        brett.Unruhig |= 1u << d;
+        brett.Unruhig |= 1u << (d * 3 + b);
     }
 }
 
@@ -207,14 +253,19 @@ bool Propagiere(TBrett& brett)
 {
     for (;;) {
         while (brett.Unruhig != 0) {
-            const int d = std::countr_zero(brett.Unruhig);
-            brett.Unruhig &= brett.Unruhig - 1;
-            if (!PruefeZiffer(brett, d)) {
+            const int d = std::countr_zero(brett.Unruhig) / 3;
+            const unsigned baender = (brett.Unruhig >> (d * 3)) & 7u;
+            brett.Unruhig &= ~(7u << (d * 3));
+            if (!PruefeZiffer(brett, d, baender)) {
                 return false;
             }
         }
         bool gesetzt = false;
         for (int b = 0; b < 3; ++b) {
+            const std::uint32_t offen = brett.Offen[b];
+            if (offen == 0) {
+                continue;
+            }
             std::uint32_t einmal = 0;
             std::uint32_t zweimal = 0;
             for (int d = 0; d < 9; ++d) {
@@ -222,7 +273,6 @@ bool Propagiere(TBrett& brett)
                 zweimal |= einmal & w;
                 einmal |= w;
             }
-            const std::uint32_t offen = brett.Offen[b];
             if ((offen & ~einmal) != 0) {
                 return false;
             }
@@ -275,6 +325,10 @@ int ErstesOffenesFeld(const TBrett& brett)
 
 int EngstesOffenesFeld(const TBrett& brett)
 {
+    // Among the cells with two digits, take one with the most open peers: its trials reach
+    // furthest. Ties go to the first in row order.
+    int gewaehlt = -1;
+    int meisteNachbarn = -1;
     for (int b = 0; b < 3; ++b) {
         std::uint32_t einmal = 0;
         std::uint32_t zweimal = 0;
@@ -285,11 +339,23 @@ int EngstesOffenesFeld(const TBrett& brett)
             zweimal |= einmal & w;
             einmal |= w;
         }
-        const std::uint32_t paare = brett.Offen[b] & zweimal & ~dreimal;
-        if (paare != 0) {
+        std::uint32_t paare = brett.Offen[b] & zweimal & ~dreimal;
+        while (paare != 0) {
             const int q = std::countr_zero(paare);
-            return (b * 3 + q / 9) * 9 + q % 9;
+            paare &= paare - 1;
+            const int zelle = (b * 3 + q / 9) * 9 + q % 9;
+            const TZellInfo& info = ZellInfo[static_cast<std::size_t>(zelle)];
+            const int n = std::popcount(brett.Offen[b] & info.Nachbarn) +
+                          std::popcount(brett.Offen[info.Naechstes] & info.Spalte) +
+                          std::popcount(brett.Offen[info.Uebernaechstes] & info.Spalte);
+            if (n > meisteNachbarn) {
+                meisteNachbarn = n;
+                gewaehlt = zelle;
+            }
         }
+    }
+    if (gewaehlt >= 0) {
+        return gewaehlt;
     }
     int beste = -1;
     int wenigste = 10;

@@ -26,7 +26,7 @@
 // A contradiction (a digit without room in a band or stack, an empty cell without digits) makes
 // Propagiere return false. A board for which it returns true with no open cell is a solution.
 //
-// The board is a plain value of 124 bytes: the searches copy it per trial, on the stack.
+// The board is a plain value of 160 bytes: the searches copy it per trial, on the stack.
 
 #include "core/feld.h"
 
@@ -36,7 +36,10 @@ struct TBrett
 {
     std::uint32_t Kand[27];
     std::uint32_t Offen[3];
-    std::uint32_t Unruhig; // digits (bit d) whose words changed since they were last examined
+    // Columns (9 bits per band, band 0 lowest) each band offered digit d after the stack rule
+    // last ran for d: while they stay the same, the rule has nothing new to say.
+    std::uint32_t Spaltenbild[9];
+    std::uint32_t Unruhig; // words (bit d * 3 + b) changed since they were last examined
 };
 
 // All digits possible everywhere, no cell filled.
@@ -63,7 +66,8 @@ unsigned ZiffernVon(const TBrett& brett, int zelle);
 // The first open cell in row order, or -1.
 int ErstesOffenesFeld(const TBrett& brett);
 
-// An open cell with the fewest digits left (the first with two, if there is one), or -1.
+// An open cell with the fewest digits left, or -1. Among cells with two digits it takes one with
+// the most open peers (the first of those in row order).
 int EngstesOffenesFeld(const TBrett& brett);
 
 // Writes the digits of a full board into the Wert fields of `feld` (other fields untouched).

@@ -1,6 +1,7 @@
 #include "ui/sudoku.h"
 
 #include "core/kandidaten.h"
+#include "search/suche.h"
 #include "ui/about.h"
 #include "ui/dialoge.h"
 #include "ui/dialogformen.h"
@@ -426,6 +427,26 @@ bool TSG::FormCloseQuery()
 
 void TSG::closeEvent(QCloseEvent* event)
 {
+    if (LaeuftSuche()) {
+        // The search runs inside a handler of this window: it is stopped here, and the window
+        // closes once the search has returned (the handler asks for the close again).
+        event->ignore();
+        if (showMessage(this,
+                        MessageType::Confirmation,
+                        QStringLiteral("Beenden?"),
+                        MessageButtons::YesNo) == MessageAnswer::Yes) {
+            SchliessenNachLauf = true;
+            Abbruch = true;
+            LaufendeSuche->Abbruch = true;
+        }
+        return;
+    }
+    if (SchliessenNachLauf) {
+        SchliessenNachLauf = false;
+        showMessage(this, MessageType::Information, QStringLiteral("Sudoku verabschiedet sich!"));
+        event->accept();
+        return;
+    }
     if (FormCloseQuery()) {
         event->accept();
     } else {

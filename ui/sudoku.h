@@ -7,6 +7,7 @@
 #include "core/historie.h"
 #include "core/zufall.h"
 #include "generator/permutationen.h"
+#include "generator/schwierigkeit.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -14,9 +15,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QCursor;
+struct TSuche;
 class QIcon;
 class QLabel;
 class QPainter;
@@ -88,6 +91,19 @@ class TSG : public QMainWindow
     void AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck);
     // Handles one typed character before any control sees it.
     void FormKeyPress(QChar zeichen);
+    // Waits strictly more than `millisekunden` while the window stays responsive: a local event
+    // loop with a timer, so the processor is not kept busy.
+    void Warte(std::uint32_t millisekunden);
+    // The pause after a placement of the next-step command.
+    std::uint32_t Wartezeit = 2000;
+    // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
+    // cannot be read or fits no layout is reported in a message box and the puzzle stays.
+    bool OeffneDatei(const QString& pfad);
+    // During a generation or a solve the window handles its events after a trial when at
+    // least this many milliseconds have passed since it last did.
+    std::int32_t Ereignisabstand = 30;
+    // A generation or a solve is running (its commands are switched off meanwhile).
+    bool LaeuftSuche() const { return LaufendeSuche != nullptr; }
 
   public slots:
     // Datei
@@ -132,6 +148,16 @@ class TSG : public QMainWindow
     bool FormCloseQuery();
 
   private:
+    friend class TLauf;
+    // The search of the generation or solve now running, so that Escape reaches it.
+    TSuche* LaufendeSuche = nullptr;
+    // The player agreed to end the program during a run: close once the run has unwound.
+    bool SchliessenNachLauf = false;
+    // The level whose menu item is checked; none before the first choice.
+    std::optional<TSchwierigkeitsgrad> GewaehlterGrad() const;
+    void WaehleGrad(TSchwierigkeitsgrad grad);
+    void SchliesseNachLauf();
+
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
     void SchalteKnopf(const char* name, TSchaltung schaltung);

@@ -3,14 +3,6 @@
 
 #include "ui/drucken.h"
 
-void TSG::LesenClick()
-{
-}
-
-void TSG::SpeichernClick()
-{
-}
-
 void TSG::AufgabeClick()
 {
     // Only the candidate item prints the candidates, whatever the grid display shows.

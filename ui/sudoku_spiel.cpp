@@ -1,6 +1,5 @@
 // Play commands: new, lock and unlock, the option toggles, undo and redo, the digit filter,
-// cell selection and the drawing of one cell. Step, solve and generate come with their engine
-// parts.
+// cell selection and the drawing of one cell. Step, solve and generate: sudoku_loesen.cpp.
 #include "ui/sudoku.h"
 
 #include "core/kandidaten.h"
@@ -135,45 +134,4 @@ void TSG::ToolButtonZ10Click()
 {
     FilterAktiv = false;
     Ausgabe->update();
-}
-
-// Step, solve, generate and the level choice arrive with the solver and the generator.
-void TSG::LoesenClick()
-{
-}
-
-void TSG::SudokuLoesenClick()
-{
-}
-
-void TSG::StartClick()
-{
-}
-
-void TSG::LeichtClick()
-{
-}
-
-void TSG::StandardClick()
-{
-}
-
-void TSG::SchwierigClick()
-{
-}
-
-void TSG::ExperteClick()
-{
-}
-
-void TSG::ExtremClick()
-{
-}
-
-void TSG::GenieClick()
-{
-}
-
-void TSG::WahnsinnClick()
-{
 }

@@ -2,6 +2,7 @@
 #include "ui/sudoku.h"
 
 #include "core/kandidaten.h"
+#include "search/suche.h"
 #include "ui/dialoge.h"
 #include "ui/gitter.h"
 
@@ -60,6 +61,15 @@ void TSG::FormKeyPress(QChar zeichen)
 {
     if (zeichen == QChar(27)) {
         Abbruch = true;
+        if (LaufendeSuche != nullptr) {
+            LaufendeSuche->Abbruch = true;
+        }
+        return;
+    }
+    if (LaeuftSuche() && (zeichen == QLatin1Char(' ') ||
+                          (zeichen >= QLatin1Char('1') && zeichen <= QLatin1Char('9')))) {
+        // No change to the puzzle while a generation or a solve works on it.
+        beep();
         return;
     }
     TZelle& zelle = Feld[Spalte][Zeile];

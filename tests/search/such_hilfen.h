@@ -6,17 +6,12 @@
 #include "core/kandidaten.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-// The public puzzle sets; SUDOKU_PUZZLES in the environment overrides the built-in folder.
 inline std::string PuzzleOrdner()
 {
-    if (const char* ort = std::getenv("SUDOKU_PUZZLES")) {
-        return ort;
-    }
     return SUDOKU_PUZZLES;
 }
 
