@@ -177,7 +177,8 @@ bool PruefeZiffer(TBrett& brett, int d, unsigned baender)
         geprueft |= baender;
     }
     for (int b = 0; b < 3; ++b) {
-        if ((geprueft & (1u << b)) == 0) {
+        // Bands where every cell of the digit is filled already have nothing to place.
+        if ((geprueft & (1u << b)) == 0 || (k[b] & brett.Offen[b]) == 0) {
             continue;
         }
         for (int i = 0; i < 3; ++i) {
@@ -261,6 +262,10 @@ bool Propagiere(TBrett& brett)
         }
         bool gesetzt = false;
         for (int b = 0; b < 3; ++b) {
+            const std::uint32_t offen = brett.Offen[b];
+            if (offen == 0) {
+                continue;
+            }
             std::uint32_t einmal = 0;
             std::uint32_t zweimal = 0;
             for (int d = 0; d < 9; ++d) {
@@ -268,7 +273,6 @@ bool Propagiere(TBrett& brett)
                 zweimal |= einmal & w;
                 einmal |= w;
             }
-            const std::uint32_t offen = brett.Offen[b];
             if ((offen & ~einmal) != 0) {
                 return false;
             }
@@ -321,6 +325,10 @@ int ErstesOffenesFeld(const TBrett& brett)
 
 int EngstesOffenesFeld(const TBrett& brett)
 {
+    // Among the cells with two digits, take one with the most open peers: its trials reach
+    // furthest. Ties go to the first in row order.
+    int gewaehlt = -1;
+    int meisteNachbarn = -1;
     for (int b = 0; b < 3; ++b) {
         std::uint32_t einmal = 0;
         std::uint32_t zweimal = 0;
@@ -331,11 +339,23 @@ int EngstesOffenesFeld(const TBrett& brett)
             zweimal |= einmal & w;
             einmal |= w;
         }
-        const std::uint32_t paare = brett.Offen[b] & zweimal & ~dreimal;
-        if (paare != 0) {
+        std::uint32_t paare = brett.Offen[b] & zweimal & ~dreimal;
+        while (paare != 0) {
             const int q = std::countr_zero(paare);
-            return (b * 3 + q / 9) * 9 + q % 9;
+            paare &= paare - 1;
+            const int zelle = (b * 3 + q / 9) * 9 + q % 9;
+            const TZellInfo& info = ZellInfo[static_cast<std::size_t>(zelle)];
+            const int n = std::popcount(brett.Offen[b] & info.Nachbarn) +
+                          std::popcount(brett.Offen[info.Naechstes] & info.Spalte) +
+                          std::popcount(brett.Offen[info.Uebernaechstes] & info.Spalte);
+            if (n > meisteNachbarn) {
+                meisteNachbarn = n;
+                gewaehlt = zelle;
+            }
         }
+    }
+    if (gewaehlt >= 0) {
+        return gewaehlt;
     }
     int beste = -1;
     int wenigste = 10;

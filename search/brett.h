@@ -66,7 +66,8 @@ unsigned ZiffernVon(const TBrett& brett, int zelle);
 // The first open cell in row order, or -1.
 int ErstesOffenesFeld(const TBrett& brett);
 
-// An open cell with the fewest digits left (the first with two, if there is one), or -1.
+// An open cell with the fewest digits left, or -1. Among cells with two digits it takes one with
+// the most open peers (the first of those in row order).
 int EngstesOffenesFeld(const TBrett& brett);
 
 // Writes the digits of a full board into the Wert fields of `feld` (other fields untouched).
