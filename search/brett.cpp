@@ -116,6 +116,15 @@ constexpr std::array<TZellInfo, 81> BaueZellInfo()
 }
 constexpr auto ZellInfo = BaueZellInfo();
 
+// Population count without a library call (the build does not assume a POPCNT instruction).
+constexpr int ZaehleBits(std::uint32_t x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 constexpr std::uint32_t Segmente(std::uint32_t w)
 {
     return ZeilenBloecke[w & 0x1FF] | (ZeilenBloecke[(w >> 9) & 0x1FF] << 3) |
@@ -208,6 +217,56 @@ void LeeresBrett(TBrett& brett)
         w = AlleZellen;
     }
     brett.Unruhig = 0;
+}
+
+bool LadeZiffern(TBrett& brett, const std::uint8_t (&ziffern)[81])
+{
+    // Per digit: the rows, columns and boxes (bit 0..8) holding it, and its cells per band.
+    std::uint32_t zeilen[9] = {};
+    std::uint32_t spalten[9] = {};
+    std::uint32_t bloecke[9] = {};
+    std::uint32_t eigene[27] = {};
+    std::uint32_t belegt[3] = {};
+    for (unsigned zelle = 0; zelle < 81; ++zelle) {
+        const unsigned w = ziffern[zelle];
+        if (w == 0) {
+            continue;
+        }
+        const unsigned d = w - 1;
+        const unsigned r = zelle / 9;
+        const unsigned c = zelle % 9;
+        const unsigned x = r / 3 * 3 + c / 3;
+        if (((zeilen[d] >> r) & 1u) != 0 || ((spalten[d] >> c) & 1u) != 0 ||
+            ((bloecke[d] >> x) & 1u) != 0) {
+            return false;
+        }
+        zeilen[d] |= 1u << r;
+        spalten[d] |= 1u << c;
+        bloecke[d] |= 1u << x;
+        const TZellInfo& info = ZellInfo[zelle];
+        eigene[d * 3 + info.Band] |= info.Bit;
+        belegt[info.Band] |= info.Bit;
+    }
+    for (unsigned b = 0; b < 3; ++b) {
+        brett.Offen[b] = AlleZellen & ~belegt[b];
+        for (unsigned d = 0; d < 9; ++d) {
+            std::uint32_t frei = brett.Offen[b] & ~SpaltenImBand(spalten[d]);
+            for (unsigned i = 0; i < 3; ++i) {
+                if (((zeilen[d] >> (b * 3 + i)) & 1u) != 0) {
+                    frei &= ~(0x1FFu << (i * 9));
+                }
+                if (((bloecke[d] >> (b * 3 + i)) & 1u) != 0) {
+                    frei &= ~SpaltenImBand(7u << (i * 3));
+                }
+            }
+            brett.Kand[d * 3 + b] = frei | eigene[d * 3 + b];
+        }
+    }
+    for (auto& w : brett.Spaltenbild) {
+        w = AlleZellen;
+    }
+    brett.Unruhig = AlleZellen;
+    return true;
 }
 
 bool SetzeZiffer(TBrett& brett, int d, int zelle)
@@ -345,9 +404,10 @@ int EngstesOffenesFeld(const TBrett& brett)
             paare &= paare - 1;
             const int zelle = (b * 3 + q / 9) * 9 + q % 9;
             const TZellInfo& info = ZellInfo[static_cast<std::size_t>(zelle)];
-            const int n = std::popcount(brett.Offen[b] & info.Nachbarn) +
-                          std::popcount(brett.Offen[info.Naechstes] & info.Spalte) +
-                          std::popcount(brett.Offen[info.Uebernaechstes] & info.Spalte);
+            // The column bits of the other two bands never meet after a shift by one.
+            const int n = ZaehleBits(brett.Offen[b] & info.Nachbarn) +
+                          ZaehleBits((brett.Offen[info.Naechstes] & info.Spalte) |
+                                     ((brett.Offen[info.Uebernaechstes] & info.Spalte) << 1));
             if (n > meisteNachbarn) {
                 meisteNachbarn = n;
                 gewaehlt = zelle;

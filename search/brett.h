@@ -45,6 +45,10 @@ struct TBrett
 // All digits possible everywhere, no cell filled.
 void LeeresBrett(TBrett& brett);
 
+// A fresh board holding the given digits (row by row, 0 = empty, else 1..9), every peer of a
+// digit cleared of it; no other propagation yet. False when two equal digits share a unit.
+bool LadeZiffern(TBrett& brett, const std::uint8_t (&ziffern)[81]);
+
 // Puts digit d (0..8) into cell `zelle` (row * 9 + column) and strikes it from the peers. False
 // when d is no longer possible there. Does not propagate.
 bool SetzeZiffer(TBrett& brett, int d, int zelle);

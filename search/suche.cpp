@@ -12,17 +12,20 @@ namespace
 // The first empty cell loses the digits its candidate string has struck.
 int LadeBrett(const TFeld& feld, TBrett& brett)
 {
-    LeeresBrett(brett);
+    std::uint8_t ziffern[81];
     int erstes = -1;
     for (int zelle = 0; zelle < 81; ++zelle) {
-        const int w = feld[zelle % 9][zelle / 9].Wert;
-        if (w == 0) {
-            if (erstes < 0) {
-                erstes = zelle;
-            }
-        } else if (w > 9 || !SetzeZiffer(brett, w - 1, zelle)) {
+        const std::uint8_t w = feld[zelle % 9][zelle / 9].Wert;
+        if (w > 9) {
             return -2;
         }
+        if (w == 0 && erstes < 0) {
+            erstes = zelle;
+        }
+        ziffern[zelle] = w;
+    }
+    if (!LadeZiffern(brett, ziffern)) {
+        return -2;
     }
     if (erstes >= 0) {
         const TKandidaten& kandidaten = feld[erstes % 9][erstes / 9].Kandidaten;

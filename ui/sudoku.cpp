@@ -2,8 +2,12 @@
 
 #include "core/kandidaten.h"
 #include "search/suche.h"
+#include "ui/about.h"
 #include "ui/dialoge.h"
+#include "ui/dialogformen.h"
 #include "ui/gitter.h"
+#include "ui/hilferegeln.h"
+#include "ui/info.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -130,6 +134,9 @@ void RichteSchriftenEin()
     QFont::insertSubstitutions(
         QStringLiteral("Courier New"),
         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    // The playful face of the dialogs' headings.
+    QFont::insertSubstitutions(QStringLiteral("Kids"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
 }
 
 TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
@@ -454,8 +461,13 @@ void TSG::BeendenClick()
 
 void TSG::HinweiseClick()
 {
+    // The help window stays usable beside the rules dialog, which is modal to this window only.
+    EinzigesKind<THilfeFenster>(this)->ZeigeThema(QStringLiteral("knobelhilfe.hlp"),
+                                                  QStringLiteral("HelpIndex"));
+    EinzigesKind<TRegelnBox>(this)->exec();
 }
 
 void TSG::InfoClick()
 {
+    EinzigesKind<TInfoBox>(this, EinzigesKind<TAutor>(this))->exec();
 }

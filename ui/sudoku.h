@@ -165,7 +165,8 @@ class TSG : public QMainWindow
 };
 
 // Maps the faces the program asks for ("MS Sans Serif", "Times New Roman", "Arial",
-// "Courier New") to installed metric-compatible ones. Safe to call more than once.
+// "Courier New") to installed metric-compatible ones, and "Kids" to Comic Neue. Safe to call
+// more than once.
 void RichteSchriftenEin();
 
 // The program's own pictures, painted in code (sudoku_bilder.cpp).

@@ -42,5 +42,6 @@ TEST(ZaehlenLang, HardUniquePuzzlesCountOne)
 {
     PruefeSatz("top95.txt", 1, 1);
     PruefeSatz("forum_hardest_1905_11plus_sample2000.txt", 40, 1);
+    PruefeSatz("forum_hardest_1106.txt", 10, 1);
 }
 } // namespace

@@ -86,7 +86,9 @@ class BefehleTest : public QObject
         return z;
     }
     // Runs `waehrend` once from inside the long work started by `befehl`, at the first moment
-    // the window handles events after the given time. Returns whether it ran.
+    // the window handles events after the given time. Returns whether it ran. Events are
+    // handled after search trials, so the work must need some (a hard level, a solve with
+    // several solutions).
     bool WaehrendDesLaufs(const char* befehl,
                           const std::function<void()>& waehrend,
                           int nachMillisekunden = 0)
@@ -483,7 +485,10 @@ class BefehleTest : public QObject
         QVERIFY(WaehrendDesLaufs("Start", [&] { fenster->close(); }));
         QTest::qWait(20);
         QVERIFY(fenster->isVisible());
-        QVERIFY(fenster->windowTitle().endsWith(QStringLiteral("001.ss")));
+        QVERIFY(!fenster->LaeuftSuche());
+        QCOMPARE(Meldungen().value(0), QStringLiteral("Beenden?"));
+        QVERIFY(!Meldungen().contains(QStringLiteral("Sudoku verabschiedet sich!")));
+        QVERIFY(Ein(QStringLiteral("Start")));
     }
 
     // Every layout the reader knows opens the same grid, all digits locked, with the file's

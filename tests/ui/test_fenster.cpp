@@ -520,21 +520,6 @@ class FensterTest : public QObject
         QCOMPARE(meldungen[1].buttons, MessageButtons::Ok);
     }
 
-    // Commands whose work comes later change nothing yet.
-    void laterCommandsChangeNothing()
-    {
-        Waehle(0, 0);
-        Tippe(QStringLiteral("1"));
-        const TFeld vorher = fenster->Feld;
-        skript->clear();
-        for (const char* name : {"Aufgabe", "ExportMoe", "Hinweise", "Info"}) {
-            Menue(name);
-        }
-        QVERIFY(fenster->Feld == vorher);
-        QCOMPARE(fenster->Historie.HistPos, 1);
-        QVERIFY(skript->records().isEmpty());
-    }
-
     // Start-up builds the generator's table; New clears its used flags.
     void startUpBuildsThePermutationTableAndNewClearsItsFlags()
     {

@@ -1,0 +1,24 @@
+#pragma once
+
+// The author dialog TAutor: a picture made for this program, with a hint naming its maker.
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+
+class TAutor : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit TAutor(QWidget* parent = nullptr);
+
+    QLabel* Bild;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The author picture, 150 x 156: a knobbler with a pencil over a small Sudoku, painted in code.
+QPixmap MaleAutorbild();

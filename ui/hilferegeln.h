@@ -1,0 +1,54 @@
+#pragma once
+
+// The rules dialog TRegelnBox, which shows the rules text "Sudoku.rtf", and the help window,
+// which shows a topic of the help file "knobelhilfe.hlp".
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTextBrowser;
+class QTextEdit;
+
+class TRegelnBox : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit TRegelnBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* Ueberschrift;
+    QTextEdit* Anzeige;
+
+    // The rules file to show; when empty, "Sudoku.rtf" is looked up in the data folders afresh
+    // on every activation.
+    QString Regeldatei;
+
+    // Loads the rules text into Anzeige, replacing what it showed. A missing or unreadable file
+    // gives a short note in the view instead.
+    void FormActivate();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// The help viewer: a non-modal window that shows one named topic of an HTML help file and
+// follows the links between topics.
+class THilfeFenster : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit THilfeFenster(QWidget* parent = nullptr);
+
+    QTextBrowser* Text;
+
+    // Shows `thema` (an anchor name such as "HelpIndex") of the help file `datei`, looked up in
+    // the data folders, and brings the window to the front without blocking anything.
+    void ZeigeThema(const QString& datei, const QString& thema);
+};
