@@ -11,7 +11,8 @@ installiere "$1" "$2"
 
 # The desktop pieces lie where menus, file managers and icon themes look for them.
 for datei in share/applications/ziffernkunst.desktop share/mime/packages/ziffernkunst.xml \
-    share/icons/hicolor/scalable/apps/ziffernkunst.svg bin/ziffernkunst-cli; do
+    share/icons/hicolor/scalable/apps/ziffernkunst.svg bin/ziffernkunst-cli \
+    share/ziffernkunst/Sudoku.rtf share/ziffernkunst/knobelhilfe.hlp; do
     [ -e "$prefix/$datei" ]
     pruefe "installed $datei" $?
 done
