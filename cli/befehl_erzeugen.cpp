@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,9 @@ std::string AlsZeile(const TFeld& feld)
 // The written file form with the LF line ends of standard output, then an empty line.
 std::string AlsSs(const TFeld& feld)
 {
-    std::string text;
-    for (char z : SchreibeSudokuText(feld)) {
-        if (z != '\r') {
-            text.push_back(z);
-        }
-    }
-    return text + '\n';
+    std::ostringstream text;
+    SchreibeGitter(text, feld);
+    return text.str() + '\n';
 }
 
 template <typename T> T Median(std::vector<T> werte)

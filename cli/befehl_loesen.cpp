@@ -14,19 +14,10 @@ namespace
 {
 int Loesen(const std::string& pfad, std::int32_t hoechstens)
 {
-    std::string inhalt;
-    std::string fehler;
-    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
-        std::cerr << fehler << '\n';
-        return ExitDatei;
-    }
-    const TLeseErgebnis gelesen = LeseSudokuText(inhalt);
-    if (!gelesen.Gelesen()) {
-        std::cerr << LeseFehlerText(gelesen, pfad == "-" ? std::string() : pfad) << '\n';
-        return ExitDatei;
-    }
     TFeld feld;
-    UebernimmGelesenes(gelesen, feld);
+    if (!LeseRaetsel(pfad, feld)) {
+        return ExitDatei;
+    }
 
     TSuche suche;
     if (hoechstens > 0) {
@@ -40,10 +31,7 @@ int Loesen(const std::string& pfad, std::int32_t hoechstens)
     const TLoesenErgebnis ergebnis = LoeseSudoku(feld, suche);
     if (ergebnis.Art == TLoesenArt::Gesucht) {
         std::cout << ergebnis.Loesungen << '\n';
-        const std::string text = FeldAlsText(ergebnis.Feld);
-        for (int r = 0; r < Groesse; ++r) {
-            std::cout << text.substr(static_cast<std::size_t>(r * Groesse), Groesse) << '\n';
-        }
+        SchreibeGitter(std::cout, ergebnis.Feld);
     }
     for (const TMeldung& m : ergebnis.Meldungen) {
         std::cout << m.Text << '\n';

@@ -17,19 +17,10 @@ constexpr std::string_view TextGeloest = "Rätsel gelöst!";
 
 int Schritte(const std::string& pfad)
 {
-    std::string inhalt;
-    std::string fehler;
-    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
-        std::cerr << fehler << '\n';
-        return ExitDatei;
-    }
-    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
-    if (!ergebnis.Gelesen()) {
-        std::cerr << LeseFehlerText(ergebnis, pfad == "-" ? std::string() : pfad) << '\n';
-        return ExitDatei;
-    }
     TFeld feld;
-    UebernimmGelesenes(ergebnis, feld);
+    if (!LeseRaetsel(pfad, feld)) {
+        return ExitDatei;
+    }
 
     // Every step places a digit or strikes at least one candidate, so the loop ends.
     while (true) {

@@ -21,10 +21,7 @@ const TBefehlRegistrierung registrierung(30, [](CLI::App& app) -> TBefehlAusfueh
         bau.BauePermutationen();
         TFeld feld;
         bau.ErzeugeLoesung(feld, *eintrag);
-        const std::string text = FeldAlsText(feld);
-        for (int r = 0; r < Groesse; ++r) {
-            std::cout << text.substr(static_cast<std::size_t>(r * Groesse), Groesse) << '\n';
-        }
+        SchreibeGitter(std::cout, feld);
         return ExitOk;
     };
 });

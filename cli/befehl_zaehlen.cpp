@@ -25,19 +25,10 @@ std::string Dateiname(const std::string& pfad)
 
 int ZaehleDatei(const std::string& pfad)
 {
-    std::string inhalt;
-    std::string fehler;
-    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
-        std::cerr << fehler << '\n';
-        return ExitDatei;
-    }
-    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
-    if (!ergebnis.Gelesen()) {
-        std::cerr << LeseFehlerText(ergebnis, pfad == "-" ? std::string() : pfad) << '\n';
-        return ExitDatei;
-    }
     TFeld feld;
-    UebernimmGelesenes(ergebnis, feld); // digits and fresh candidates, as opening a file does
+    if (!LeseRaetsel(pfad, feld)) {
+        return ExitDatei;
+    }
     TSuche suche;
     suche.Loesungen = 0;
     ZaehleLoesungen(feld, suche);

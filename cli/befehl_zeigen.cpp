@@ -12,27 +12,12 @@ namespace
 {
 int Zeigen(const std::string& pfad)
 {
-    std::string inhalt;
-    std::string fehler;
-    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
-        std::cerr << fehler << '\n';
-        return ExitDatei;
-    }
-    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
-    if (!ergebnis.Gelesen()) {
-        std::cerr << LeseFehlerText(ergebnis, pfad == "-" ? std::string() : pfad) << '\n';
-        return ExitDatei;
-    }
     TFeld feld;
-    UebernimmGelesenes(ergebnis, feld);
-    // The written form, with the LF line ends of standard output instead of CR LF.
-    std::string text;
-    for (char z : SchreibeSudokuText(feld)) {
-        if (z != '\r') {
-            text.push_back(z);
-        }
+    if (!LeseRaetsel(pfad, feld)) {
+        return ExitDatei;
     }
-    std::cout << text << std::flush;
+    SchreibeGitter(std::cout, feld);
+    std::cout << std::flush;
     return std::cout ? ExitOk : ExitDatei;
 }
 

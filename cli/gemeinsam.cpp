@@ -1,5 +1,7 @@
 #include "cli/gemeinsam.h"
 
+#include "files/ssdatei.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -16,7 +18,9 @@ TBefehlRegistrierung::TBefehlRegistrierung(int reihenfolge, TBefehlAnmelden anme
     Befehle().push_back({reihenfolge, std::move(anmelden)});
 }
 
-bool LeseEingabe(const std::string& pfad, std::string& inhalt, std::string& fehler,
+bool LeseEingabe(const std::string& pfad,
+                 std::string& inhalt,
+                 std::string& fehler,
                  std::size_t grenze)
 {
     std::istream* ein = &std::cin;
@@ -44,4 +48,30 @@ bool LeseEingabe(const std::string& pfad, std::string& inhalt, std::string& fehl
         return false;
     }
     return true;
+}
+
+bool LeseRaetsel(const std::string& pfad, TFeld& feld)
+{
+    std::string inhalt;
+    std::string fehler;
+    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
+        std::cerr << fehler << '\n';
+        return false;
+    }
+    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
+    if (!ergebnis.Gelesen()) {
+        std::cerr << LeseFehlerText(ergebnis, pfad == "-" ? std::string() : pfad) << '\n';
+        return false;
+    }
+    UebernimmGelesenes(ergebnis, feld);
+    return true;
+}
+
+void SchreibeGitter(std::ostream& aus, const TFeld& feld)
+{
+    const std::string text = FeldAlsText(feld);
+    for (int r = 0; r < Groesse; ++r) {
+        aus << std::string_view(text).substr(static_cast<std::size_t>(r * Groesse), Groesse)
+            << '\n';
+    }
 }

@@ -2,9 +2,12 @@
 
 // Shared plumbing of the command-line tool: command registry, exit codes, input files.
 
+#include "core/feld.h"
+
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,5 +34,16 @@ std::vector<TBefehlEintrag>& Befehle();
 
 // Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes.
 // On failure returns false and sets a German message naming the file.
-bool LeseEingabe(const std::string& pfad, std::string& inhalt, std::string& fehler,
+bool LeseEingabe(const std::string& pfad,
+                 std::string& inhalt,
+                 std::string& fehler,
                  std::size_t grenze = 64 * 1024);
+
+// Reads the puzzle file `pfad` ("-" for standard input) into `feld` as opening it in the window
+// does: digits, locked givens, fresh candidates. On failure prints the one-line German reason
+// to standard error and returns false.
+bool LeseRaetsel(const std::string& pfad, TFeld& feld);
+
+// The grid in the written form, with the LF line ends of standard output: 9 lines of 9
+// characters, digit or ".".
+void SchreibeGitter(std::ostream& aus, const TFeld& feld);

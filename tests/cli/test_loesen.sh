@@ -2,26 +2,8 @@
 # ziffernkunst-cli loesen: the count, the 9 rows of the grid afterwards, then the messages; a
 # full or empty grid only its warning; --max N stops as Escape would at the N-th solution.
 # Usage: test_loesen.sh PATH-TO-ziffernkunst-cli
-set -uo pipefail
-cli=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
+source "$(dirname "$0")/gemeinsam.sh" "$1"
 
-lauf() {
-    "$cli" "$@" >"$tmp/aus" 2>"$tmp/err"
-    rc=$?
-    aus=$(cat "$tmp/aus")
-    err=$(cat "$tmp/err")
-}
-pruefe() { # name, condition result (0 = ok)
-    if [ "$2" -ne 0 ]; then
-        echo "FAILED: $1 (rc=$rc)"
-        echo "  stdout: $aus"
-        echo "  stderr: $err"
-        fehler=1
-    fi
-}
 zeilen() { # 81 characters -> 9 lines
     echo "$1" | fold -w 9
 }

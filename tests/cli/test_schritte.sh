@@ -3,26 +3,7 @@
 # or "Kein Hinweis möglich"; a full grid gives only "Es gibt nicht mehr zu lösen!". Bad files
 # exit 1, wrong arguments 2.
 # Usage: test_schritte.sh PATH-TO-ziffernkunst-cli
-set -uo pipefail
-cli=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-
-lauf() {
-    "$cli" "$@" >"$tmp/aus" 2>"$tmp/err"
-    rc=$?
-    aus=$(cat "$tmp/aus")
-    err=$(cat "$tmp/err")
-}
-pruefe() { # name, condition result (0 = ok)
-    if [ "$2" -ne 0 ]; then
-        echo "FAILED: $1 (rc=$rc)"
-        echo "  stdout: $aus"
-        echo "  stderr: $err"
-        fehler=1
-    fi
-}
+source "$(dirname "$0")/gemeinsam.sh" "$1"
 
 loesung=534678912672195348198342567859761423426853791713924856961537284287419635345286179
 zeile='^[0-8] [0-8] ([1-9] (sichtbares Einzelfeld \(Naked Single\)|verstecktes Einzelfeld \(Hidden Single\))|- Ausschluss möglich: .*)$'

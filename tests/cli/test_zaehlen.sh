@@ -2,26 +2,7 @@
 # ziffernkunst-cli zaehlen: prints the count 0, 1 or 2 (none, one, several); --liste prints one
 # count per puzzle line and refuses a line that is no puzzle with its number (exit 1).
 # Usage: test_zaehlen.sh PATH-TO-ziffernkunst-cli
-set -uo pipefail
-cli=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-
-lauf() {
-    "$cli" "$@" >"$tmp/aus" 2>"$tmp/err"
-    rc=$?
-    aus=$(cat "$tmp/aus")
-    err=$(cat "$tmp/err")
-}
-pruefe() { # name, condition result (0 = ok)
-    if [ "$2" -ne 0 ]; then
-        echo "FAILED: $1 (rc=$rc)"
-        echo "  stdout: $aus"
-        echo "  stderr: $err"
-        fehler=1
-    fi
-}
+source "$(dirname "$0")/gemeinsam.sh" "$1"
 
 loesung=123456789456789123789123456214365897365897214897214365531642978642978531978531642
 eindeutig='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'

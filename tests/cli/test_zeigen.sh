@@ -3,29 +3,9 @@
 # does not fit gives one German line naming the line on stderr (exit 1), wrong arguments give the
 # usage (exit 2).
 # Usage: test_zeigen.sh PATH-TO-ziffernkunst-cli
-set -uo pipefail
-cli=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
+source "$(dirname "$0")/gemeinsam.sh" "$1"
 
 erwartet=$'53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79'
-
-# Runs the tool; leaves stdout in $aus, stderr in $err, the exit code in $rc.
-lauf() {
-    "$cli" "$@" >"$tmp/aus" 2>"$tmp/err"
-    rc=$?
-    aus=$(cat "$tmp/aus")
-    err=$(cat "$tmp/err")
-}
-pruefe() { # name, condition result (0 = ok)
-    if [ "$2" -ne 0 ]; then
-        echo "FAILED: $1 (rc=$rc)"
-        echo "  stdout: $aus"
-        echo "  stderr: $err"
-        fehler=1
-    fi
-}
 
 # The four layouts and the three line-end forms all show the same grid.
 printf '53..7....\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n' >"$tmp/einfach.ss"
