@@ -118,6 +118,7 @@ class BefehleTest : public QObject
         fenster = std::make_unique<TSG>();
         fenster->Wartezeit = 20;
         fenster->Ereignisabstand = 0; // long work looks at events after every trial
+        fenster->Zufall.seed(20261215); // the same puzzles on every run
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();

@@ -553,7 +553,7 @@ class FensterTest : public QObject
         QVERIFY(!Ein("ToolButton13") && Ein("ToolButton11") && !Ein("Loesen"));
     }
 
-    // The menu bar's order and every shortcut, the spec's and the usual Linux ones.
+    // The menu bar's order and every shortcut, the program's own and the usual Linux ones.
     void menusAndShortcutsAreInPlace()
     {
         QStringList oben;
