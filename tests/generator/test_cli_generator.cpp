@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -24,7 +25,9 @@ struct TLauf
 TLauf Starte(const std::string& argumente)
 {
     TLauf lauf;
-    const std::string fehlerDatei = ::testing::TempDir() + "ziffernkunst_cli_stderr.txt";
+    // One file per process: ctest runs the cases of this file in parallel.
+    const std::string fehlerDatei = ::testing::TempDir() + "ziffernkunst_cli_stderr_" +
+                                    std::to_string(getpid()) + ".txt";
     const std::string befehl =
         std::string(SUDOKU_CLI) + " " + argumente + " 2>'" + fehlerDatei + "' </dev/null";
     FILE* rohr = popen(befehl.c_str(), "r");
@@ -40,6 +43,7 @@ TLauf Starte(const std::string& argumente)
     lauf.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream fehler(fehlerDatei, std::ios::binary);
     lauf.Fehler.assign(std::istreambuf_iterator<char>(fehler), std::istreambuf_iterator<char>());
+    std::remove(fehlerDatei.c_str());
     return lauf;
 }
 
