@@ -26,8 +26,8 @@ std::vector<TFeld> LadeSatz(const std::string& name)
     return felder;
 }
 
-// Counting as the generator uses it: none, one or several, per puzzle of a set.
-void BM_ZaehleLoesungen(benchmark::State& state, const std::string& satz)
+// Runs `suche` once per puzzle of a set, going round the set.
+void LaufeUeberSatz(benchmark::State& state, const std::string& satz, void (*suche)(TFeld, TSuche&))
 {
     const auto felder = LadeSatz(satz);
     if (felder.empty()) {
@@ -36,12 +36,18 @@ void BM_ZaehleLoesungen(benchmark::State& state, const std::string& satz)
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        TSuche suche;
-        ZaehleLoesungen(felder[i], suche);
-        benchmark::DoNotOptimize(suche.Loesungen);
+        TSuche zustand;
+        suche(felder[i], zustand);
+        benchmark::DoNotOptimize(zustand.Loesungen);
         i = (i + 1) % felder.size();
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// Counting as the generator uses it: none, one or several, per puzzle of a set.
+void BM_ZaehleLoesungen(benchmark::State& state, const std::string& satz)
+{
+    LaufeUeberSatz(state, satz, ZaehleLoesungen);
 }
 BENCHMARK_CAPTURE(BM_ZaehleLoesungen, top95, std::string("top95.txt"));
 BENCHMARK_CAPTURE(BM_ZaehleLoesungen, hardest11, std::string("hardest11.txt"));
@@ -53,19 +59,7 @@ BENCHMARK_CAPTURE(BM_ZaehleLoesungen, serg_benchmark, std::string("serg_benchmar
 // The solve command's search to the end (every solution, in reading order).
 void BM_SucheLoesungen(benchmark::State& state, const std::string& satz)
 {
-    const auto felder = LadeSatz(satz);
-    if (felder.empty()) {
-        state.SkipWithError("puzzle set not found");
-        return;
-    }
-    std::size_t i = 0;
-    for (auto _ : state) {
-        TSuche suche;
-        SucheLoesungen(felder[i], suche);
-        benchmark::DoNotOptimize(suche.Loesungen);
-        i = (i + 1) % felder.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+    LaufeUeberSatz(state, satz, SucheLoesungen);
 }
 BENCHMARK_CAPTURE(BM_SucheLoesungen, top95, std::string("top95.txt"));
 BENCHMARK_CAPTURE(BM_SucheLoesungen, hardest11, std::string("hardest11.txt"));
