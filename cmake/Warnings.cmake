@@ -34,7 +34,7 @@ function(sudoku_test name label)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         SUDOKU_TESTDATA="${PROJECT_SOURCE_DIR}/tests/data"
-        SUDOKU_PUZZLES="${PROJECT_SOURCE_DIR}/../shared/data/puzzles")
+        SUDOKU_PUZZLES="${PROJECT_SOURCE_DIR}/bench/data/puzzles")
     sudoku_warnings(${name})
     gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()
