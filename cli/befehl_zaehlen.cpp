@@ -4,6 +4,7 @@
 #include "cli/gemeinsam.h"
 
 #include "core/kandidaten.h"
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
 #include "search/suche.h"
 
@@ -28,7 +29,7 @@ constexpr int AusgabeAlle = 4096;
 
 std::string Dateiname(const std::string& pfad)
 {
-    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + pfad + "\"";
+    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
 }
 
 int ZaehleDatei(const std::string& pfad)
