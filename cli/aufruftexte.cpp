@@ -38,10 +38,10 @@ std::string Bereich(const std::string& beschreibung)
     static const std::regex bereich(R"(^(?:INT|UINT|FLOAT|NUMBER) in \[(\S+) - (\S+)\]$)");
     std::smatch m;
     if (std::regex_match(beschreibung, m, bereich)) {
-        return Unbegrenzt(m[2]) ? "≥ " + Zahl(m[1]) : Zahl(m[1]) + ".." + Zahl(m[2]);
+        return Unbegrenzt(m[2]) ? "ab " + Zahl(m[1]) : Zahl(m[1]) + ".." + Zahl(m[2]);
     }
     if (beschreibung == "NONNEGATIVE") {
-        return "≥ 0";
+        return "ab 0";
     }
     if (beschreibung == "POSITIVE") {
         return "> 0";

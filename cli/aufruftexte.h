@@ -16,5 +16,5 @@ void SetzeDeutscheTexte(CLI::App& app, const std::string& version);
 std::string DeutscheFehlermeldung(const CLI::App& app, const CLI::Error& fehler);
 
 // A validator description or type as shown in the help, in German: "INT:INT in [1 - 9]" becomes
-// "ZAHL 1..9", "TEXT:{a,b}" stays "TEXT:{a,b}", "UINT:NONNEGATIVE" becomes "ZAHL ≥ 0".
+// "ZAHL 1..9", "TEXT:{a,b}" stays "TEXT:{a,b}", "UINT:NONNEGATIVE" becomes "ZAHL ab 0".
 std::string DeutscherTypname(const std::string& typname);

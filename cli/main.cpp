@@ -3,31 +3,34 @@
 #include "cli/aufruftexte.h"
 #include "cli/gemeinsam.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
 namespace
 {
+// The reason for a failed write, from the error number the failing write left behind.
 std::string Grund(int fehlernummer)
 {
     switch (fehlernummer) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Datenträger";
+        return ": kein Platz mehr auf dem Datenträger";
     case EBADF:
-        return "die Standardausgabe ist geschlossen";
+        return ": die Standardausgabe ist geschlossen";
     case EPIPE:
-        return "der Empfänger liest nicht mehr";
-    case EIO:
-        return "Ein-/Ausgabefehler";
+        return ": der Empfänger liest nicht mehr";
     case EDQUOT:
-        return "das Kontingent ist erschöpft";
+        return ": das Kontingent ist erschöpft";
     case EFBIG:
-        return "die Datei wird zu groß";
+        return ": die Datei wird zu groß";
+    case EIO:
+        return ": Ein-/Ausgabefehler";
     default:
-        return "Fehlernummer " + std::to_string(fehlernummer);
+        return "";
     }
 }
 
@@ -35,14 +38,23 @@ std::string Grund(int fehlernummer)
 // reported and ends the run with status 1 instead of the command's own status.
 int MitGeschriebenerAusgabe(int status)
 {
+    int fehlernummer = errno; // left by a write that failed earlier, if any
     errno = 0;
     std::cout.flush();
-    const bool geschrieben = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout;
-    if (geschrieben) {
+    if (errno != 0) {
+        fehlernummer = errno;
+    }
+    errno = 0;
+    if (std::fflush(stdout) != 0 && errno != 0) {
+        fehlernummer = errno;
+    }
+    if (!std::ferror(stdout) && std::cout) {
         return status;
     }
-    const int fehlernummer = errno != 0 ? errno : EIO;
-    std::cerr << "Die Ausgabe kann nicht geschrieben werden: " << Grund(fehlernummer) << ".\n";
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        fehlernummer = EBADF;
+    }
+    std::cerr << "Die Ausgabe kann nicht geschrieben werden" << Grund(fehlernummer) << ".\n";
     return ExitDatei;
 }
 

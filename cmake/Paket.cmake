@@ -59,6 +59,26 @@ add_custom_target(paket_dokumente ALL DEPENDS ${paket_gz})
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${paket_daten}/debian/copyright
         DESTINATION share/doc/ziffernkunst)
 
+# A stripped install (cmake --install --strip, and CPack) also drops the compiler's .comment
+# section from the programs, as Debian's own packaging does.
+if(CMAKE_OBJCOPY)
+    set(paket_programme ziffernkunst-cli)
+    if(SUDOKU_BUILD_UI)
+        list(APPEND paket_programme ziffernkunst)
+    endif()
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            foreach(programm ${paket_programme})
+                set(pfad \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SUDOKU_PROGRAMMORDNER}/\${programm}\")
+                execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${pfad}\"
+                                RESULT_VARIABLE ergebnis)
+                if(NOT ergebnis EQUAL 0)
+                    message(FATAL_ERROR \"objcopy --remove-section=.comment \${pfad} failed\")
+                endif()
+            endforeach()
+        endif()")
+endif()
+
 # cpack -G DEB in the build folder makes ziffernkunst_<version>_<arch>.deb. The library
 # dependencies come from dpkg-shlibdeps; the fonts the window and the printed sheet ask for and
 # Qt's German texts are named here, since no library links them.

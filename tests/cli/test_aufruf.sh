@@ -28,7 +28,7 @@ done
 grep -q '^Befehle:' "$tmp/aus" && grep -q -- '--version *Zeigt die Version' "$tmp/aus"
 pruefe "--help: the command group and --version" $?
 lauf erzeugen --help
-grep -Eq -- '--anzahl ZAHL 1\.\.1000000' "$tmp/aus" && grep -Eq -- '--saat ZAHL ≥ 0' "$tmp/aus" &&
+grep -Eq -- '--anzahl ZAHL 1\.\.1000000' "$tmp/aus" && grep -Eq -- '--saat ZAHL ab 0' "$tmp/aus" &&
     grep -Eq -- '--stufe TEXT:\{Leicht,.*\} \(Pflicht\)' "$tmp/aus"
 pruefe "option types in German" $?
 
@@ -48,7 +48,7 @@ erzeugen --stufe Riesig|--stufe: „Riesig“ ist keiner der Werte {Leicht,Stand
 erzeugen --stufe leicht --anzahl 0|--anzahl: „0“ ist keine Zahl von 1 bis 1000000.
 erzeugen --stufe leicht --saat -1|--saat: „-1“ ist keine Zahl ab 0.
 erzeugen --stufe leicht --anzahl zwei|--anzahl: „zwei“ ist keine Zahl von 1 bis 1000000.
-erzeugen --stufe leicht --mehrdeutig=ja|--mehrdeutig nimmt keinen Wert.
+erzeugen --stufe leicht --mehrdeutig=ja|--mehrdeutig: „ja“ ist kein gültiger Wert.
 vollgitter|Das Argument I fehlt.
 vollgitter 362881|I: „362881“ ist keine Zahl von 1 bis 362880.
 zeigen a.ss b.ss|Unerwartet: b.ss.

@@ -41,7 +41,7 @@ for hilfe in --help -h; do
 done
 
 # A wrong call prints the usage on standard error and ends with 2, even without a display.
-for aufruf in "--hilfe" "-" "a.ss b.ss" "" "-style" "-reverse a.ss b.ss"; do
+for aufruf in "--hilfe" "-" "a.ss b.ss" "" "-style" "-reverse a.ss b.ss" "-platform=xcb"; do
     if [ -z "$aufruf" ]; then
         env -u DISPLAY "$programm" "" >"$tmp/aus" 2>"$tmp/err"
     else
@@ -71,6 +71,16 @@ pruefe "given (2,0) drawn locked (black): $(zellfarbe "$w" 2 0)" $?
 pruefe "selected empty centre cell drawn blue: $(zellfarbe "$w" 4 4)" $?
 [ "$(zellfarbe "$w" 1 0)" = FFFF00 ]
 pruefe "empty cell (1,0) drawn yellow: $(zellfarbe "$w" 1 0)" $?
+beende "$w"
+
+# Qt's standard options still reach Qt, next to the file: a style, right-to-left layout (the
+# grid's column 0 moves to the right edge) and the platform, in both spellings.
+starte_programm -style=Windows --reverse -platform xcb "$tmp/start.ss"
+w=$(warte_fenster '^Sudoku   start\.ss$' 40) || abbruch "no window with -style=Windows, --reverse and -platform xcb"
+sleep 0.5
+bildschirmfoto "$w"
+[ "$(zellfarbe "$w" 2 0)" = FFFF00 ] && [ "$(zellfarbe "$w" 6 0)" = 000000 ]
+pruefe "-reverse mirrors the grid: $(zellfarbe "$w" 2 0) $(zellfarbe "$w" 6 0)" $?
 beende "$w"
 
 # A file that does not fit: an error message names it, and the window keeps its empty puzzle.
