@@ -4,6 +4,7 @@
 #include "cli/gemeinsam.h"
 
 #include "core/kandidaten.h"
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
 #include "search/suche.h"
 
@@ -20,7 +21,7 @@ constexpr std::size_t MaxListenGroesse = std::size_t{1} << 30;
 
 std::string Dateiname(const std::string& pfad)
 {
-    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + pfad + "\"";
+    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
 }
 
 int ZaehleDatei(const std::string& pfad)
