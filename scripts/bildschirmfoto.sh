@@ -24,7 +24,7 @@ starte_programm "$tmp/Schwierig001.ss"
 w=$(warte_fenster 'Schwierig001' 40) || abbruch "no window"
 taste "$w" ctrl+w
 taste "$w" F11
-sleep 3
+sleep 0.7
 mkdir -p "$hier/data/screenshots"
 xwd -id "$w" -silent | convert xwd:- -strip PNG24:"$hier/data/screenshots/ziffernkunst.png" ||
     abbruch "capture"

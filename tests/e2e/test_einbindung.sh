@@ -84,7 +84,7 @@ done
 printf '%s\n' "$(printf '%s' "${zeilen[@]}")" >"$tmp/f/einzeilig-lf.ss"
 printf '%s\r\n' "$(printf '%s' "${zeilen[@]}" | tr . 0)" >"$tmp/f/einzeilig-crlf.ss"
 # The program's own writer and the command-line tool's file form.
-"$prefix/games/ziffernkunst-cli" erzeugen --stufe leicht --saat 5 --format ss >"$tmp/f/erzeugt.ss" ||
+"$prefix/games/ziffernkunst-cli" erzeugen --stufe leicht --saat 5 --format ss >"$tmp/f/erzeugt.ss" 2>/dev/null ||
     abbruch "ziffernkunst-cli erzeugen"
 # Every puzzle file must be one the program reads.
 for f in "$tmp"/f/*.ss; do
