@@ -20,9 +20,15 @@ done
 
 # The page as text, with roff's escaped hyphens plain, so that options read as on the screen.
 text=$(sed 's/\\-/-/g' "$seiten/ziffernkunst-cli.6")
-abschnitt() { # the lines of one .SH section
+# The lines of one .SH section. Read into a variable before grep -q looks at it: grep -q ends at
+# the first match, which would break a pipe that awk still writes to (pipefail).
+abschnitt() { # name
     awk -v name="$1" '/^\.SH /{an = ($0 == ".SH " name)} an' <<<"$text"
 }
+befehle_text=$(abschnitt BEFEHLE)
+optionen_text=$(abschnitt OPTIONEN)
+status_text=$(abschnitt RÜCKGABEWERT)
+beispiele_text=$(abschnitt BEISPIELE)
 for name in NAME ÜBERSICHT BESCHREIBUNG BEFEHLE OPTIONEN RÜCKGABEWERT DATEIEN BEISPIELE; do
     grep -qx "\.SH $name" <<<"$text"
     pruefe "section $name" $?
@@ -33,25 +39,25 @@ befehle=$(sed -n '/^Befehle:/,$p' "$tmp/aus" | awk 'NR > 1 && /^  [a-z]/ {print 
 [ -n "$befehle" ]
 pruefe "the help lists commands" $?
 for befehl in $befehle; do
-    abschnitt BEFEHLE | grep -Eq "^\.BI? \"?$befehl( |\"|$)"
+    grep -Eq "^\.BI? \"?$befehl( |\"|$)" <<<"$befehle_text"
     pruefe "command $befehl has an entry under BEFEHLE" $?
     lauf "$befehl" --help
     for option in $(grep -Eo '^  (-[a-z],)?--[a-z-]+' "$tmp/aus" | sed 's/^ *//; s/.*,//'); do
         [ "$option" = --help ] && continue
-        abschnitt BEFEHLE | grep -q -- "$option"
+        grep -q -- "$option" <<<"$befehle_text"
         pruefe "option $befehl $option described" $?
     done
 done
 lauf --help
 for option in $(grep -Eo '^  (-[a-z],)?--[a-z-]+' "$tmp/aus" | sed 's/^ *//; s/.*,//'); do
-    abschnitt OPTIONEN | grep -q -- "$option"
+    grep -q -- "$option" <<<"$optionen_text"
     pruefe "general option $option described" $?
 done
 for status in 0 1 2; do
-    abschnitt RÜCKGABEWERT | grep -A1 -x '\.TP' | grep -qx "\.B $status"
+    grep -A1 -x '\.TP' <<<"$status_text" | grep -cx "\.B $status" >/dev/null
     pruefe "exit status $status described" $?
 done
-abschnitt BEISPIELE | grep -q '^ziffernkunst-cli '
+grep -q '^ziffernkunst-cli ' <<<"$beispiele_text"
 pruefe "an example" $?
 
 exit $fehler

@@ -6,9 +6,9 @@
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 brauche tesseract locale
-tesseract --list-langs 2>/dev/null | grep -qx deu ||
+tesseract --list-langs 2>/dev/null | grep -cx deu >/dev/null ||
     abbruch "tesseract has no German data (package tesseract-ocr-deu; scripts/install-deps.sh)"
-locale -a 2>/dev/null | grep -Eqix 'de_DE\.utf-?8' ||
+locale -a 2>/dev/null | grep -Ecix 'de_DE\.utf-?8' >/dev/null ||
     abbruch "the locale de_DE.UTF-8 is not generated (scripts/install-deps.sh generates it)"
 
 installiere "$1" "$2"
