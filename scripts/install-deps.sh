@@ -7,6 +7,7 @@
 #   update-mime-database shared-mime-info · gio libglib2.0-bin · xdg-mime xdg-utils
 #   mimetype libfile-mimeinfo-perl · man man-db · lintian lintian · dpkg-shlibdeps dpkg-dev
 #   file file · gzip gzip · pdfinfo, pdftotext poppler-utils
+#   qqwing qqwing (regenerates the qqwing puzzle sets that tests/data and bench/data describe)
 set -euo pipefail
 
 pakete=(
@@ -17,7 +18,7 @@ pakete=(
     fonts-liberation fonts-comic-neue
     xvfb xauth xdotool x11-utils x11-apps imagemagick
     tesseract-ocr tesseract-ocr-deu locales
-    poppler-utils
+    poppler-utils qqwing
     dpkg-dev file gzip man-db lintian
     shared-mime-info desktop-file-utils appstream libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )
