@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -26,6 +27,7 @@ class QPainter;
 class QStatusBar;
 class QToolBar;
 class TGitter;
+class THilfeFenster;
 
 class TSG : public QMainWindow
 {
@@ -60,6 +62,9 @@ class TSG : public QMainWindow
     QWidget* CoolBar1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolBar* ToolBar2 = nullptr;
+    // The help viewer, made by the first Hinweise command. Not a child of this window, so that the
+    // modal rules dialog does not block it.
+    std::unique_ptr<THilfeFenster> Hilfefenster;
     // Every command by the name of its control: the menu items ("Neu", "Back", "ZeigKandidaten",
     // "Aufgabe", "Leicht", ...) and the tool buttons ("ToolButton1" .. "ToolButton31",
     // "ToolButtonZ1" .. "ToolButtonZ10"). A menu item and its tool button are separate actions
@@ -81,7 +86,8 @@ class TSG : public QMainWindow
     // Selects (spalte, zeile) in the grid and focuses it; Spalte and Zeile stay as they are.
     void WaehleFeld(int spalte, int zeile);
     // Panel 0 := "n Felder ausgefüllt, noch m Felder zu lösen"; with `melden`, a full grid
-    // shows "Rätsel gelöst!" instead (only the count is checked, not the rules).
+    // shows "Rätsel gelöst!" instead, or the rule it breaks (KonfliktText) when a digit stands
+    // twice in a unit.
     void ZeigeFuellstand(bool melden);
     // Restarts the history from Feld and applies its button changes; selection (4, 4).
     void StarteHistorie();
@@ -99,6 +105,10 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
+    // The same for a path as the system takes it (a command-line argument), so that a name that
+    // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
+    // refused at once. A puzzle whose digits break a rule opens with a warning naming the rule.
+    bool OeffneSystempfad(const QByteArray& pfad);
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;

@@ -1,14 +1,18 @@
 // Opening and saving puzzle files.
 #include "ui/fenster/sudoku.h"
 
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
+#include "search/suche.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/speichern.h"
 #include "ui/fenster/gitter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
+
+#include <optional>
 
 namespace
 {
@@ -44,42 +48,44 @@ void TSG::LesenClick()
 
 bool TSG::OeffneDatei(const QString& pfad)
 {
-    const QString name = QFileInfo(pfad).fileName();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    return OeffneSystempfad(QFile::encodeName(pfad));
+}
+
+bool TSG::OeffneSystempfad(const QByteArray& pfad)
+{
+    // The name as the system has it: a name that is no valid UTF-8 is shown escaped.
+    const QByteArray systemname = pfad.mid(pfad.lastIndexOf('/') + 1);
+    const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
+    // Only regular files, opened without waiting: a named pipe would hold the window forever.
+    const TEingabe eingabe = LeseEingabeDatei(pfad.toStdString(), MaxDateiGroesse, true);
+    if (!eingabe.Gelesen()) {
         showMessage(this,
                     MessageType::Error,
-                    QStringLiteral("%1: die Datei kann nicht gelesen werden (%2).")
-                        .arg(name, datei.errorString()));
+                    QString::fromStdString(EingabeFehlerText(eingabe, name, MaxDateiGroesse)));
         return false;
     }
-    // One byte more than a puzzle file may have is enough to refuse a larger one.
-    const QByteArray inhalt = datei.read(static_cast<qint64>(MaxDateiGroesse) + 1);
-    if (datei.error() != QFileDevice::NoError) {
-        showMessage(this,
-                    MessageType::Error,
-                    QStringLiteral("%1: die Datei kann nicht gelesen werden (%2).")
-                        .arg(name, datei.errorString()));
-        return false;
-    }
-    const TLeseErgebnis ergebnis = LeseSudokuText(
-        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    const std::string& inhalt = eingabe.Inhalt;
+    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
     if (!ergebnis.Gelesen()) {
         // The puzzle on the board stays as it was.
-        showMessage(this,
-                    MessageType::Error,
-                    QString::fromStdString(LeseFehlerText(ergebnis, name.toStdString())));
+        showMessage(
+            this, MessageType::Error, QString::fromStdString(LeseFehlerText(ergebnis, name)));
         return false;
     }
-    Dateizeilen = QString::fromLatin1(inhalt).split(QLatin1Char('\n'));
+    Dateizeilen = QString::fromLatin1(inhalt.data(), static_cast<qsizetype>(inhalt.size()))
+                      .split(QLatin1Char('\n'));
     UebernimmGelesenes(ergebnis, Feld); // digits, locks and fresh candidates
     ZeigeFuellstand(false);
     SetzeStatus(1, QString());
     StatusAnzeige->repaint();
-    setWindowTitle(Titel(pfad));
+    setWindowTitle(Titel(QFile::decodeName(systemname)));
     StarteHistorie();
     WaehleFeld(4, 4);
     Ausgabe->update();
+    // Opened all the same, so that the player can see and mend it.
+    if (const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld)) {
+        showMessage(this, MessageType::Warning, QString::fromStdString(KonfliktText(*konflikt)));
+    }
     return true;
 }
 
@@ -104,16 +110,16 @@ void TSG::SpeichernClick()
                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Written aside and renamed over the target only when complete, so a failed save never
     // destroys the file that was there.
-    QSaveFile datei(pfad);
-    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
-                             datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                                 static_cast<qint64>(text.size()) &&
-                             datei.commit();
-    if (!geschrieben) {
+    const QString grund = SpeichereDatei(pfad, [&text](QIODevice& datei) {
+        return datei.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+    if (!grund.isEmpty()) {
+        const QByteArray name = QFile::encodeName(QFileInfo(pfad).fileName());
         showMessage(this,
                     MessageType::Error,
                     QStringLiteral("%1: das Rätsel konnte nicht gespeichert werden (%2).")
-                        .arg(QFileInfo(pfad).fileName(), datei.errorString()));
+                        .arg(QString::fromStdString(ZeigbarerName(name.toStdString())), grund));
         return;
     }
     setWindowTitle(Titel(pfad));
