@@ -38,7 +38,12 @@ QString Titel(const QString& pfad)
 
 void TSG::LesenClick()
 {
-    const QString pfad = askOpenFileName(this, Dateiauswahl(QStringLiteral("Sudoku öffnen")));
+    // Opening also offers the exchange formats of other programs; saving writes ".ss" only.
+    FileDialogRequest anfrage = Dateiauswahl(QStringLiteral("Sudoku öffnen"));
+    anfrage.filter = QStringLiteral("Alle Rätseldateien (*.ss *.sdk *.sdm *.txt);;") +
+                     anfrage.filter +
+                     QStringLiteral(";;SadMan und SudoCue (*.sdk);;Sammlungen (*.sdm *.txt)");
+    const QString pfad = askOpenFileName(this, anfrage);
     if (pfad.isEmpty()) {
         showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS geöffnet!"));
         return;
@@ -57,11 +62,13 @@ bool TSG::OeffneSystempfad(const QByteArray& pfad)
     const QByteArray systemname = pfad.mid(pfad.lastIndexOf('/') + 1);
     const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
     // Only regular files, opened without waiting: a named pipe would hold the window forever.
-    const TEingabe eingabe = LeseEingabeDatei(pfad.toStdString(), MaxDateiGroesse, true);
+    // Up to the size of a collection; the reader refuses a single puzzle over MaxDateiGroesse
+    // itself, with the file's size, as the whole file is read.
+    const TEingabe eingabe = LeseEingabeDatei(pfad.toStdString(), MaxSammlungGroesse, true);
     if (!eingabe.Gelesen()) {
         showMessage(this,
                     MessageType::Error,
-                    QString::fromStdString(EingabeFehlerText(eingabe, name, MaxDateiGroesse)));
+                    QString::fromStdString(EingabeFehlerText(eingabe, name, MaxSammlungGroesse)));
         return false;
     }
     const std::string& inhalt = eingabe.Inhalt;
