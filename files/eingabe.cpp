@@ -151,6 +151,32 @@ std::optional<TDateiStand> DateiStand(const std::string& pfad)
     return StandAus(status);
 }
 
+TEingabe EingabeFehler(int fehlernummer)
+{
+    return SystemFehler(fehlernummer);
+}
+
+int OeffneEingabeDatei(const std::string& pfad, TEingabe& fehler)
+{
+    int fd = -1;
+    do {
+        fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        fehler = SystemFehler(errno);
+        return -1;
+    }
+    struct stat status
+    {
+    };
+    if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        fehler = S_ISDIR(status.st_mode) ? Fehler(TEingabeStatus::Ordner) : SystemFehler(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 TEingabe LeseEingabeStrom(int fd, std::size_t grenze)
 {
     TEingabe e;

@@ -64,6 +64,14 @@ struct TEingabe
 // `grenze` + 1 bytes; only folders are refused.
 TEingabe LeseEingabeDatei(const std::string& pfad, std::size_t grenze, bool nurDateien);
 
+// Opens `pfad` for reading as LeseEingabeDatei does without `nurDateien` (pipes and devices
+// are taken, folders are refused) and returns the descriptor for the caller to read and close;
+// -1 with `fehler` set when it cannot be read.
+int OeffneEingabeDatei(const std::string& pfad, TEingabe& fehler);
+
+// The refusal for a read that failed with the system's error number `fehlernummer`.
+TEingabe EingabeFehler(int fehlernummer);
+
 // Reads the already open descriptor `fd` (standard input, say) to its end, at most `grenze`
 // bytes. Does not close it.
 TEingabe LeseEingabeStrom(int fd, std::size_t grenze);

@@ -52,7 +52,7 @@ done
 starte_x
 
 # Givens in the top-left corner and around the centre; the centre itself is empty.
-printf '5.3..7..1\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n' \
+printf '5.3..7...\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n' \
     >"$tmp/start.ss"
 starte_programm "$tmp/start.ss"
 w=$(warte_fenster '^Sudoku   start\.ss$' 40) || abbruch "no window 'Sudoku   start.ss' after starting with a file"
