@@ -1,10 +1,11 @@
-// The window when things go wrong: a full disk while saving, exporting or writing the PDF, files
+// The window when things go wrong: a full disk while saving, exporting or writing a PDF, files
 // that are no puzzle files (a named pipe, an oversized file), a puzzle whose digits break a rule,
 // the help window beside the modal rules dialog, and a rules text far too large.
 
 #include "core/kandidaten.h"
 #include "files/rtfleser.h"
 #include "ui/blatt/drucken.h"
+#include "ui/blatt/heft.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
@@ -230,6 +231,31 @@ class FehlerfaelleTest : public QObject
         QCOMPARE(meldungen[1].type, MessageType::Error);
         QVERIFY(meldungen[1].text.startsWith(
             QStringLiteral("Die PDF-Datei konnte nicht gespeichert werden:\n")));
+    }
+
+    // Rule: a booklet PDF that does not fit on the disk keeps the old file and gives a reason.
+    void bookletOntoAFullDiskKeepsTheOldFile()
+    {
+        THeft heft;
+        THeftRaetsel raetsel;
+        raetsel.Aufgabe = fenster->Feld;
+        heft.Raetsel.assign(3, raetsel);
+        QString fehler;
+        const QString probe = Pfad("probe.pdf");
+        QVERIFY(SchreibeHeftPdf(probe, heft, fehler));
+        const qint64 groesse = QFileInfo(probe).size();
+        QVERIFY(QFile::remove(probe));
+
+        const QString pfad = Pfad("heft.pdf");
+        SchreibeDatei(pfad, "%PDF altes Heft");
+        {
+            const TVollePlatte platte(static_cast<rlim_t>(groesse - 100));
+            QVERIFY(platte.Gesetzt);
+            QVERIFY(!SchreibeHeftPdf(pfad, heft, fehler));
+        }
+        QVERIFY(!fehler.isEmpty());
+        QCOMPARE(LiesDatei(pfad), QByteArray("%PDF altes Heft"));
+        NurDateien({QStringLiteral("heft.pdf")});
     }
 
     // Rule: the open command takes only regular files and never waits for a named pipe; the
