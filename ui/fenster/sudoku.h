@@ -19,6 +19,9 @@
 #include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+struct TLeseErgebnis;
 class QCursor;
 struct TSuche;
 class QIcon;
@@ -105,10 +108,17 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
+<<<<<<< HEAD
     // The same for a path as the system takes it (a command-line argument), so that a name that
     // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
     // refused at once. A puzzle whose digits break a rule opens with a warning naming the rule.
     bool OeffneSystempfad(const QByteArray& pfad);
+=======
+    // Takes a puzzle text (the clipboard's, or one dropped on the window) as opening a file
+    // does, under the name "Noname.ss"; a text that is no puzzle is reported and the puzzle
+    // stays.
+    bool NimmText(const QString& text);
+>>>>>>> main
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;
@@ -123,6 +133,7 @@ class TSG : public QMainWindow
     void AufgabeClick();
     void ExportierenClick();
     void BeendenClick();
+    void RaetselheftClick();
     // Start and the levels
     void StartClick();
     void LeichtClick();
@@ -142,6 +153,8 @@ class TSG : public QMainWindow
     void BackClick();
     void WiderrufenClick();
     void SudokuLoesenClick();
+    void KopierenClick();
+    void EinfuegenClick();
     // Hilfe
     void HinweiseClick();
     void InfoClick();
@@ -154,6 +167,9 @@ class TSG : public QMainWindow
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    // A puzzle file dropped on the window opens, a dropped puzzle text is pasted.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The close question: true when the player agrees to end the program.
     bool FormCloseQuery();
 
@@ -168,6 +184,10 @@ class TSG : public QMainWindow
     void WaehleGrad(TSchwierigkeitsgrad grad);
     void SchliesseNachLauf();
 
+    // Opening's common end: the puzzle (of a collection: the one the player chooses) becomes the
+    // locked givens, history restarted, caption "Sudoku   " + name; a puzzle whose digits break
+    // a rule opens with a warning naming the rule.
+    bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
     void SchalteKnopf(const char* name, TSchaltung schaltung);
