@@ -108,17 +108,14 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
-<<<<<<< HEAD
     // The same for a path as the system takes it (a command-line argument), so that a name that
     // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
     // refused at once. A puzzle whose digits break a rule opens with a warning naming the rule.
     bool OeffneSystempfad(const QByteArray& pfad);
-=======
     // Takes a puzzle text (the clipboard's, or one dropped on the window) as opening a file
     // does, under the name "Noname.ss"; a text that is no puzzle is reported and the puzzle
     // stays.
     bool NimmText(const QString& text);
->>>>>>> main
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;
