@@ -372,7 +372,11 @@ void TSG::ZeigeFuellstand(bool melden)
 {
     const int n = ZaehleFelder(Feld);
     if (melden && n == 81) {
-        SetzeStatus(0, QStringLiteral("Rätsel gelöst!"));
+        // A full grid of an opened puzzle may still break a rule: then it is not solved.
+        const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld);
+        SetzeStatus(0,
+                    konflikt ? QString::fromStdString(KonfliktText(*konflikt))
+                             : QStringLiteral("Rätsel gelöst!"));
         return;
     }
     SetzeStatus(0,
@@ -449,9 +453,14 @@ void TSG::BeendenClick()
 
 void TSG::HinweiseClick()
 {
-    // The help window stays usable beside the rules dialog, which is modal to this window only.
-    EinzigesKind<THilfeFenster>(this)->ZeigeThema(QStringLiteral("knobelhilfe.hlp"),
-                                                  QStringLiteral("HelpIndex"));
+    // The help window stays usable beside the rules dialog, which is modal to this window and
+    // so blocks every window of its family: the help window is a window of its own.
+    if (!Hilfefenster) {
+        Hilfefenster = std::make_unique<THilfeFenster>();
+        // Closing the main window still ends the program while the help is open.
+        Hilfefenster->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    Hilfefenster->ZeigeThema(QStringLiteral("knobelhilfe.hlp"), QStringLiteral("HelpIndex"));
     EinzigesKind<TRegelnBox>(this)->exec();
 }
 
