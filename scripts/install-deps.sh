@@ -9,6 +9,7 @@ pakete=(
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
     xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
     dpkg-dev file shared-mime-info desktop-file-utils
 )
 

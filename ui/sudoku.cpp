@@ -152,6 +152,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
+    RichteZugangEin();
     setWindowTitle(QStringLiteral("Sudoku"));
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
         move(bildschirm->availableGeometry().center() - frameGeometry().center());
