@@ -8,7 +8,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-apps imagemagick
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
     dpkg-dev file shared-mime-info desktop-file-utils
 )
