@@ -10,6 +10,7 @@ pakete=(
     fonts-liberation fonts-comic-neue
     xvfb xauth xdotool x11-utils x11-apps imagemagick
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+    poppler-utils
     dpkg-dev file shared-mime-info desktop-file-utils
 )
 
