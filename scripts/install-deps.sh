@@ -21,6 +21,7 @@ pakete=(
     poppler-utils qqwing
     dpkg-dev file gzip man-db lintian
     shared-mime-info desktop-file-utils appstream libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 als_root=()

@@ -6,10 +6,13 @@
 #include "ui/dialoge/dialogformen.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/schriften.h"
+#include "ui/fenster/zugang.h"
+#include "ui/fenster/zugangsereignis.h"
 #include "ui/hilfe/about.h"
 #include "ui/hilfe/hilferegeln.h"
 #include "ui/hilfe/info.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -129,6 +132,7 @@ void SetzeHintergrund(QWidget* widget, const QColor& farbe)
 TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
 {
     RichteSchriftenEin();
+    InstalliereZugang();
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setPixelSize(11);
     setFont(schrift);
@@ -139,6 +143,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
+    RichteZugangEin();
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Sudoku"));
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
@@ -359,6 +364,11 @@ void TSG::SetzeStatus(int panel, const QString& text)
     auto* feld = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
     if (feld != nullptr) {
         feld->setText(text);
+        if (panel == 0) {
+            // Each message is announced, a repeated one too (zugang.cpp).
+            QAccessibleEvent ansage(feld, QAccessible::NameChanged);
+            SendeZugangsereignis(ansage);
+        }
     }
 }
 

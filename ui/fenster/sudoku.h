@@ -31,6 +31,7 @@ class QStatusBar;
 class QToolBar;
 class TGitter;
 class THilfeFenster;
+struct TZellInhalt;
 
 class TSG : public QMainWindow
 {
@@ -98,6 +99,8 @@ class TSG : public QMainWindow
     void MerkeStand();
     // Paints cell (spalte, zeile) of the grid control into `rechteck`.
     void AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck);
+    // What cell (spalte, zeile) shows now: the cell and the view that draws it.
+    TZellInhalt AusgabeInhalt(int spalte, int zeile) const;
     // Handles one typed character before any control sees it.
     void FormKeyPress(QChar zeichen);
     // Waits strictly more than `millisekunden` while the window stays responsive: a local event
@@ -187,6 +190,9 @@ class TSG : public QMainWindow
     bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
+    // Screen reader and keyboard access (sudoku_zugang.cpp).
+    void RichteZugangEin();
+    void ErzeugeFiltermenue();
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();
 };

@@ -3,6 +3,7 @@
 #include "files/eingabe.h"
 #include "files/rtfleser.h"
 #include "ui/dialoge/dialogformen.h"
+#include "ui/dialoge/farben.h"
 #include "ui/fenster/einstellungen.h"
 #include "ui/hilfe/datenordner.h"
 #include "ui/hilfe/rtfdokument.h"
@@ -131,6 +132,11 @@ THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->addWidget(Text);
+    // The help file's own heading colours are made for a light page; on the desktop's base
+    // colour each page is given readable ones as it is loaded.
+    connect(Text, &QTextBrowser::sourceChanged, this, [this] {
+        MacheLesbar(*Text->document(), Text->palette());
+    });
 }
 
 void THilfeFenster::ZeigeThema(const QString& datei, const QString& thema)
