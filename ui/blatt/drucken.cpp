@@ -2,13 +2,13 @@
 
 #include "ui/blatt/blatt.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/speicherdatei.h"
 
 #include <QDate>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 std::function<QString()> StandardDrucker = [] { return QPrinterInfo::defaultPrinterName(); };
 
@@ -50,7 +50,7 @@ void SpeichereAlsPdf(QWidget* eltern, const TFeld& feld, const QString& titel, b
                     QStringLiteral("Es wurde keine PDF-Datei gespeichert!"));
         return;
     }
-    QSaveFile datei(name);
+    TSpeicherDatei datei(name);
     if (datei.open(QIODevice::WriteOnly)) {
         QPdfWriter pdf(&datei);
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -147,7 +147,7 @@ void ExportiereBlatt(QWidget* eltern, const TFeld& feld, const QString& titel, b
             eltern, MessageType::Information, QStringLiteral("Es wurde keine Bitmap gespeichert!"));
         return;
     }
-    QSaveFile datei(name);
+    TSpeicherDatei datei(name);
     if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "BMP") && datei.commit()) {
         return;
     }

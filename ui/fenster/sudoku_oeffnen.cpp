@@ -3,11 +3,11 @@
 
 #include "files/ssdatei.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/speicherdatei.h"
 #include "ui/fenster/gitter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
 
 namespace
@@ -104,7 +104,7 @@ void TSG::SpeichernClick()
                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Written aside and renamed over the target only when complete, so a failed save never
     // destroys the file that was there.
-    QSaveFile datei(pfad);
+    TSpeicherDatei datei(pfad);
     const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
                              datei.write(text.data(), static_cast<qint64>(text.size())) ==
                                  static_cast<qint64>(text.size()) &&
