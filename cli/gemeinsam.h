@@ -32,16 +32,17 @@ struct TBefehlEintrag
 };
 std::vector<TBefehlEintrag>& Befehle();
 
-// Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes.
-// On failure returns false and sets a German message naming the file.
+// Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes and folders.
+// On failure returns false and sets a German message naming the file (safely escaped, see
+// ZeigbarerName) and saying why it cannot be read.
 bool LeseEingabe(const std::string& pfad,
                  std::string& inhalt,
                  std::string& fehler,
                  std::size_t grenze = 64 * 1024);
 
 // Reads the puzzle file `pfad` ("-" for standard input) into `feld` as opening it in the window
-// does: digits, locked givens, fresh candidates. On failure prints the one-line German reason
-// to standard error and returns false.
+// does: digits, locked givens, fresh candidates; of a collection, its first puzzle. On failure
+// prints the one-line German reason to standard error and returns false.
 bool LeseRaetsel(const std::string& pfad, TFeld& feld);
 
 // The grid in the written form, with the LF line ends of standard output: 9 lines of 9
