@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test: engine and UI tests, both again
-# under AddressSanitizer (with leak checking) and UndefinedBehaviorSanitizer, and the fuzzers over
-# their kept regression inputs and for a bounded time.
+# Builds everything with warnings as errors and runs every test: engine and UI tests, the engine
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,7 +11,7 @@ cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
 
-echo "== engine and window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
