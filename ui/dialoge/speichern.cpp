@@ -1,6 +1,6 @@
 #include "ui/dialoge/speichern.h"
 
-#include <QSaveFile>
+#include "ui/dialoge/speicherdatei.h"
 
 namespace
 {
@@ -52,7 +52,7 @@ class TGepruefteAusgabe : public QIODevice
 
 QString SpeichereDatei(const QString& pfad, const std::function<bool(QIODevice&)>& schreibe)
 {
-    QSaveFile datei(pfad);
+    TSpeicherDatei datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return datei.errorString();
     }

@@ -287,6 +287,9 @@ void TSG::ErzeugeBefehle()
         }
     }
 
+    // Each bar's buttons share one cursor, painted once.
+    const QCursor zeigefinger = Zeiger(2);
+    const QCursor auswahl = Zeiger(3);
     // Tool bar 1: the buttons in the order of their numbers, an 8-pixel separator between two.
     for (int nummer = 1; nummer <= 31; nummer += 2) {
         if (nummer > 1) {
@@ -298,7 +301,7 @@ void TSG::ErzeugeBefehle()
         knopf->setFixedSize(23, 22);
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(Zeiger(2));
+        knopf->setCursor(zeigefinger);
         ToolBar1->addWidget(knopf);
     }
 
@@ -326,7 +329,7 @@ void TSG::ErzeugeBefehle()
         knopf->setIconSize(QSize(32, 32));
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(Zeiger(3));
+        knopf->setCursor(auswahl);
         ToolBar2->addWidget(knopf);
     }
 
