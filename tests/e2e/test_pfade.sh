@@ -15,7 +15,7 @@ command -v strip >/dev/null && command -v strings >/dev/null ||
 
 for programm_name in ziffernkunst ziffernkunst-cli; do
     kopie="$tmp/$programm_name"
-    strip -o "$kopie" "$prefix/bin/$programm_name" || abbruch "strip $programm_name"
+    strip -o "$kopie" "$(dirname "$programm")/$programm_name" || abbruch "strip $programm_name"
     for pfad in "$quelle" "$bau"; do
         funde=$( (strings -a "$kopie"; strings -a -e l "$kopie") | grep -F "$pfad" | head -n 3)
         [ -z "$funde" ]
