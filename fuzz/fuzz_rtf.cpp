@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the RTF reader of the rules text: it must end, without a crash or
 // undefined behaviour, for every input, and give well-formed UTF-8.
 
-#include "ui/rtfleser.h"
+#include "files/rtfleser.h"
 
 #include <cstddef>
 #include <cstdint>

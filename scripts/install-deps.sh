@@ -8,7 +8,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-apps imagemagick
     dpkg-dev file shared-mime-info desktop-file-utils
 )
 

@@ -1,4 +1,4 @@
-#include "ui/sudoku.h"
+#include "ui/fenster/sudoku.h"
 
 #include <QApplication>
 #include <QFile>

@@ -34,14 +34,14 @@ TEST(ZaehlenLang, EveryGridWithoutSolutionCountsNone)
 // A larger sample of the several-solution set counts 2, as the plain search finds.
 TEST(ZaehlenLang, SeveralSolutionGridsCountTwo)
 {
-    PruefeSatz("serg_benchmark.txt", 50, 2);
+    PruefeSatz("serg_benchmark_every50.txt", 1, 2);
 }
 
 // All of top95 and a sample of the hardest sets count exactly one.
 TEST(ZaehlenLang, HardUniquePuzzlesCountOne)
 {
     PruefeSatz("top95.txt", 1, 1);
-    PruefeSatz("forum_hardest_1905_11plus_sample2000.txt", 40, 1);
-    PruefeSatz("forum_hardest_1106.txt", 10, 1);
+    PruefeSatz("forum_hardest_1905_11plus_sample2000_every40.txt", 1, 1);
+    PruefeSatz("forum_hardest_1106_every10.txt", 1, 1);
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/feld.h"
 #include "core/kandidaten.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -20,6 +22,9 @@ inline std::vector<std::string>
 LiesPuzzles(const std::string& name, int schritt = 1, int hoechstens = 1 << 30)
 {
     std::ifstream datei(PuzzleOrdner() + "/" + name);
+    if (!datei) {
+        ADD_FAILURE() << "puzzle set missing: " << PuzzleOrdner() << "/" << name;
+    }
     std::vector<std::string> puzzles;
     std::string zeile;
     for (int i = 0; std::getline(datei, zeile) && static_cast<int>(puzzles.size()) < hoechstens;

@@ -14,6 +14,9 @@ namespace
 std::vector<std::string> LiesSatz(const std::string& name, std::size_t jeder = 1)
 {
     std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
+    if (!datei) {
+        ADD_FAILURE() << "puzzle set missing: " << SUDOKU_PUZZLES << "/" << name;
+    }
     std::vector<std::string> texte;
     std::string zeile;
     for (std::size_t i = 0; std::getline(datei, zeile); ++i) {
@@ -108,7 +111,7 @@ TEST(Folgere, ChangesTheGridLikeTheStepCommandButNeverItsFlags)
     EXPECT_EQ(Unterschiede(voll, vollVorher), "");
 
     int gesehen[9]{};
-    for (const std::string& text : LiesSatz("qqwing_intermediate_rot180_200.txt", 4)) {
+    for (const std::string& text : LiesSatz("qqwing_intermediate_rot180_200_every4.txt")) {
         TFeld schritt = MitKandidaten(text);
         for (int n = 0; n < 200; ++n) {
             TFeld sweep = schritt;
@@ -172,7 +175,7 @@ TEST(FolgereBisFest, CallsFolgereOnlyAsOftenAsItChangesTheGrid)
 TEST(FolgereBisFest, EndsWithTheSameGridAsThe81CallLoop)
 {
     std::vector<std::string> texte = LiesSatz("top95.txt", 3);
-    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200.txt", 10)) {
+    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200_every2.txt", 5)) {
         texte.push_back(t);
     }
     for (const std::string& text : texte) {
@@ -255,10 +258,10 @@ TEST(ZaehleLoesungenMitFolgere, AgreesWithTheKnownCountsOfThePublicSets)
     };
     const TSatz saetze[] = {
         {"easy50.txt", 1, 1},
-        {"qqwing_expert_rot180_200.txt", 5, 1},
+        {"qqwing_expert_rot180_200_every5.txt", 1, 1},
         {"top95.txt", 10, 1},
         {"nosolution_500.txt", 50, 0},
-        {"serg_benchmark.txt", 500, 2},
+        {"serg_benchmark_every50.txt", 10, 2},
     };
     for (const TSatz& s : saetze) {
         const auto texte = LiesSatz(s.Name, s.Jeder);
@@ -330,8 +333,8 @@ TEST(SucheLoesungenMitFolgere, StopsOnAbbruchAndReportsNothingWithoutSolution)
 // digits and never strikes the solution's digit from a cell.
 TEST(NaechsterSchritt, NeverPlacesOrStrikesAgainstTheSolution)
 {
-    std::vector<std::string> texte = LiesSatz("qqwing_intermediate_nosym_200.txt", 4);
-    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200.txt", 4)) {
+    std::vector<std::string> texte = LiesSatz("qqwing_intermediate_nosym_200_every4.txt");
+    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200_every2.txt", 2)) {
         texte.push_back(t);
     }
     int ausschluesse = 0;

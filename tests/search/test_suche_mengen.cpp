@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Stichproben,
                          testing::Values(TStichprobe{"top95.txt", 10, 1},
                                          TStichprobe{"hardest11.txt", 1, 1},
                                          TStichprobe{"easy50.txt", 5, 1},
-                                         TStichprobe{"17clue_sample2000.txt", 400, 1},
-                                         TStichprobe{"magictour_top1465.txt", 150, 1},
-                                         TStichprobe{"qqwing_expert_nosym_200.txt", 20, 1},
+                                         TStichprobe{"17clue_sample2000_every400.txt", 1, 1},
+                                         TStichprobe{"magictour_top1465_every150.txt", 1, 1},
+                                         TStichprobe{"qqwing_expert_nosym_200_every2.txt", 10, 1},
                                          TStichprobe{"qqwing_simple_rot180_200.txt", 20, 1},
                                          TStichprobe{"nosolution_500.txt", 50, 0},
-                                         TStichprobe{"serg_benchmark.txt", 500, 2}),
+                                         TStichprobe{"serg_benchmark_every50.txt", 10, 2}),
                          [](const auto& probe) {
                              std::string name = probe.param.Satz;
                              name = name.substr(0, name.find('.'));
@@ -86,7 +86,7 @@ Loesungen(bool referenz, const TFeld& feld, std::int32_t hoechstens, std::int32_
 // stopped at the n-th solution, winds down to the same count on these grids.
 TEST(SucheLoesungenWieReferenz, SameSolutionsAndSameWindDownOnSeveralSolutionGrids)
 {
-    const auto puzzles = LiesPuzzles("serg_benchmark.txt", 1000);
+    const auto puzzles = LiesPuzzles("serg_benchmark_every50.txt", 20);
     ASSERT_FALSE(puzzles.empty());
     int mitNachlauf = 0; // stops where winding down found further solutions
     for (const auto& text : puzzles) {

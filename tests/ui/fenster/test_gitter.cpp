@@ -1,0 +1,240 @@
+// The grid control: how each kind of cell is drawn, the box lines, and selection by mouse and
+// keys as in a string grid.
+#include "core/kandidaten.h"
+#include "ui/dialoge/dialoge.h"
+#include "ui/fenster/gitter.h"
+#include "ui/fenster/sudoku.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+const QColor Gelb(255, 255, 0);
+const QColor Blau(0, 0, 255);
+const QColor Rot(255, 0, 0);
+const QColor Gruen(0, 128, 0);
+const QColor Weiss(255, 255, 255);
+const QColor Schwarz(0, 0, 0);
+
+int Zaehle(const QImage& bild, const QRect& r, const QColor& farbe)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            n += bild.pixelColor(x, y) == farbe ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class GitterTest : public QObject
+{
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<DialogScript> skript;
+    std::unique_ptr<TSG> fenster;
+
+  private slots:
+    void init()
+    {
+        skript = std::make_unique<DialogScript>();
+        fenster = std::make_unique<TSG>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->activateWindow();
+        fenster->Ausgabe->setFocus();
+    }
+    void cleanup()
+    {
+        skript->queueAnswer(MessageAnswer::Yes);
+        fenster.reset();
+        skript.reset();
+    }
+
+    // Each kind of cell gets its background and its text colour, filter painting over the rest.
+    void cellKindsAreDrawnInTheirColours_data()
+    {
+        QTest::addColumn<int>("filter"); // 0: off
+        QTest::addColumn<bool>("kandidaten");
+        QTest::addColumn<QPoint>("gewaehlt");
+        QTest::addColumn<QPoint>("zelle");
+        QTest::addColumn<QColor>("hintergrund");
+        QTest::addColumn<QColor>("text"); // invalid: nothing drawn on the background
+        const QPoint mitte(4, 4);
+        const QColor nichts;
+        // Grid: (0,0) 5 plain, (2,0) 3 locked, (6,6) 5 locked, (7,7) empty and marked;
+        // (4,8) empty with 5 a candidate, (1,0) empty without 5.
+        QTest::newRow("plain filled") << 0 << false << mitte << QPoint(0, 0) << Gelb << Blau;
+        QTest::newRow("plain empty, display off")
+            << 0 << false << mitte << QPoint(4, 8) << Gelb << nichts;
+        QTest::newRow("plain empty, display on")
+            << 0 << true << mitte << QPoint(4, 8) << Gelb << Blau;
+        QTest::newRow("locked") << 0 << false << mitte << QPoint(2, 0) << Schwarz << Weiss;
+        QTest::newRow("selected empty")
+            << 0 << true << QPoint(4, 8) << QPoint(4, 8) << Blau << Gelb;
+        QTest::newRow("selected locked")
+            << 0 << false << QPoint(2, 0) << QPoint(2, 0) << Schwarz << Gelb;
+        QTest::newRow("marked") << 0 << false << mitte << QPoint(7, 7)
+                                << QGuiApplication::palette().color(QPalette::Highlight) << nichts;
+        QTest::newRow("filter holds digit") << 5 << false << mitte << QPoint(0, 0) << Gruen << Rot;
+        QTest::newRow("filter holds digit, locked")
+            << 5 << false << mitte << QPoint(6, 6) << Gruen << Rot;
+        QTest::newRow("filter candidate, display on")
+            << 5 << true << mitte << QPoint(4, 8) << Weiss << Blau;
+        QTest::newRow("filter candidate, display off")
+            << 5 << false << mitte << QPoint(4, 8) << Weiss << nichts;
+        QTest::newRow("filter candidate, selected")
+            << 5 << true << QPoint(4, 8) << QPoint(4, 8) << Weiss << Gelb;
+        QTest::newRow("filter neither, empty")
+            << 5 << true << mitte << QPoint(1, 0) << Gelb << Blau;
+        QTest::newRow("filter neither, locked")
+            << 5 << false << mitte << QPoint(2, 0) << Schwarz << Weiss;
+    }
+    void cellKindsAreDrawnInTheirColours()
+    {
+        QFETCH(int, filter);
+        QFETCH(bool, kandidaten);
+        QFETCH(QPoint, gewaehlt);
+        QFETCH(QPoint, zelle);
+        QFETCH(QColor, hintergrund);
+        QFETCH(QColor, text);
+
+        TFeld& feld = fenster->Feld;
+        feld[0][0].Wert = 5;
+        feld[2][0].Wert = 3;
+        feld[2][0].Gesperrt = true;
+        feld[6][6].Wert = 5;
+        feld[6][6].Gesperrt = true;
+        BerechneKandidaten(feld);
+        feld[7][7].Markiert = true;
+        QVERIFY(feld[4][8].Kandidaten.Enthaelt(5));
+        QVERIFY(!feld[1][0].Kandidaten.Enthaelt(5));
+
+        fenster->Befehl(QStringLiteral("ZeigKandidaten"))->setChecked(kandidaten);
+        fenster->FilterAktiv = filter != 0;
+        fenster->Filterziffer = filter;
+        fenster->Spalte = gewaehlt.x();
+        fenster->Zeile = gewaehlt.y();
+
+        const QImage bild = fenster->Ausgabe->Bild();
+        const QRect r = TGitter::Zellrechteck(zelle.x(), zelle.y());
+        QCOMPARE(bild.pixelColor(r.topLeft() + QPoint(1, 1)), hintergrund);
+        QCOMPARE(bild.pixelColor(r.bottomRight() - QPoint(1, 1)), hintergrund);
+        if (text.isValid()) {
+            QVERIFY2(Zaehle(bild, r, text) >= 4, "text colour missing");
+        } else {
+            QCOMPARE(Zaehle(bild, r, hintergrund), r.width() * r.height());
+        }
+    }
+
+    // A digit stands at (left + 18, top + 10): nothing of it left of or above that corner.
+    void digitStartsAtItsTextOrigin()
+    {
+        fenster->Feld[0][0].Wert = 8;
+        const QImage bild = fenster->Ausgabe->Bild();
+        const QRect r = TGitter::Zellrechteck(0, 0);
+        QCOMPARE(Zaehle(bild, QRect(r.left(), r.top(), 18, r.height()), Gelb), 18 * r.height());
+        QCOMPARE(Zaehle(bild, QRect(r.left(), r.top(), r.width(), 10), Gelb), r.width() * 10);
+        QVERIFY(Zaehle(bild, QRect(r.left() + 18, r.top() + 10, 32, 40), Blau) > 0);
+    }
+
+    // The red box lines lie at 158 and 317 in both directions over the grey grid lines.
+    void boxLinesAreRedAtTheThirds()
+    {
+        const QImage bild = fenster->Ausgabe->Bild();
+        for (int lage : {158, 317}) {
+            for (int entlang : {5, 240, 470}) {
+                QCOMPARE(bild.pixelColor(entlang, lage), Rot);
+                QCOMPARE(bild.pixelColor(lage, entlang), Rot);
+            }
+        }
+        QCOMPARE(bild.pixelColor(51, 20), QColor(192, 192, 192));
+        QCOMPARE(bild.pixelColor(20, 51), QColor(192, 192, 192));
+        QCOMPARE(bild.pixelColor(20, 20), Gelb);
+    }
+
+    // Selection by keys as in a string grid; at the edges it stays put.
+    void keysMoveTheSelection_data()
+    {
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("strg");
+        QTest::addColumn<QPoint>("ziel");
+        QTest::newRow("left") << QPoint(4, 4) << int(Qt::Key_Left) << 0 << QPoint(3, 4);
+        QTest::newRow("right") << QPoint(4, 4) << int(Qt::Key_Right) << 0 << QPoint(5, 4);
+        QTest::newRow("up") << QPoint(4, 4) << int(Qt::Key_Up) << 0 << QPoint(4, 3);
+        QTest::newRow("down") << QPoint(4, 4) << int(Qt::Key_Down) << 0 << QPoint(4, 5);
+        QTest::newRow("left edge") << QPoint(0, 2) << int(Qt::Key_Left) << 0 << QPoint(0, 2);
+        QTest::newRow("bottom edge") << QPoint(3, 8) << int(Qt::Key_Down) << 0 << QPoint(3, 8);
+        QTest::newRow("home") << QPoint(5, 6) << int(Qt::Key_Home) << 0 << QPoint(0, 6);
+        QTest::newRow("end") << QPoint(5, 6) << int(Qt::Key_End) << 0 << QPoint(8, 6);
+        QTest::newRow("page up") << QPoint(5, 6) << int(Qt::Key_PageUp) << 0 << QPoint(5, 0);
+        QTest::newRow("page down") << QPoint(5, 2) << int(Qt::Key_PageDown) << 0 << QPoint(5, 8);
+        QTest::newRow("ctrl home") << QPoint(5, 6) << int(Qt::Key_Home) << 1 << QPoint(0, 0);
+        QTest::newRow("ctrl end") << QPoint(5, 2) << int(Qt::Key_End) << 1 << QPoint(8, 8);
+    }
+    void keysMoveTheSelection()
+    {
+        QFETCH(QPoint, start);
+        QFETCH(int, taste);
+        QFETCH(int, strg);
+        QFETCH(QPoint, ziel);
+        QTest::mouseClick(fenster->Ausgabe,
+                          Qt::LeftButton,
+                          {},
+                          TGitter::Zellrechteck(start.x(), start.y()).center());
+        QCOMPARE(QPoint(fenster->Spalte, fenster->Zeile), start);
+        QTest::keyClick(fenster->Ausgabe,
+                        static_cast<Qt::Key>(taste),
+                        strg != 0 ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(QPoint(fenster->Spalte, fenster->Zeile), ziel);
+        QCOMPARE(QPoint(fenster->Ausgabe->AuswahlSpalte(), fenster->Ausgabe->AuswahlZeile()), ziel);
+    }
+
+    // Any cell can be selected, locked ones too; a click on the strip beyond the cells does
+    // nothing.
+    void clickSelectsAnyCell()
+    {
+        fenster->Feld[7][1].Wert = 2;
+        fenster->Feld[7][1].Gesperrt = true;
+        QTest::mouseClick(fenster->Ausgabe, Qt::LeftButton, {}, QPoint(7 * 53 + 49, 53 + 1));
+        QCOMPARE(QPoint(fenster->Spalte, fenster->Zeile), QPoint(7, 1));
+        QTest::mouseClick(fenster->Ausgabe, Qt::LeftButton, {}, QPoint(478, 478));
+        QCOMPARE(QPoint(fenster->Spalte, fenster->Zeile), QPoint(7, 1));
+    }
+
+    // The faces the program asks for resolve to installed metric-compatible ones.
+    void requestedFacesMapToInstalledOnes_data()
+    {
+        QTest::addColumn<QString>("verlangt");
+        QTest::addColumn<QString>("geliefert");
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+    }
+    void requestedFacesMapToInstalledOnes()
+    {
+        QFETCH(QString, verlangt);
+        QFETCH(QString, geliefert);
+        QCOMPARE(QFontInfo(QFont(verlangt)).family(), geliefert);
+    }
+};
+
+QTEST_MAIN(GitterTest)
+#include "test_gitter.moc"

@@ -1,0 +1,233 @@
+#include "ui/fenster/gitter.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+const QColor Blau(0, 0, 255);
+const QColor Gelb(255, 255, 0);
+const QColor Rot(255, 0, 0);
+const QColor Gruen(0, 128, 0);
+// The grid lines between the cells, as a string grid draws them.
+const QColor Linienfarbe(192, 192, 192);
+
+// Sizes in points at the 96 dots per inch the layout was made for; the window works in
+// logical pixels, so they are given as pixel heights (18 pt = 24 px, 10 pt = 13 px).
+constexpr int Ziffernpunkte = 18;
+constexpr int Ziffernpixel = 24;
+constexpr int Kandidatenpixel = 13;
+
+// Text with its top-left corner at (x, y), as the toolkit's text output places it.
+void SchreibeOben(QPainter& maler, int x, int y, const QString& text)
+{
+    maler.drawText(QPoint(x, y + QFontMetrics(maler.font()).ascent()), text);
+}
+
+} // namespace
+
+void ZeichneBlockgrenzen(QPainter& maler, int breite, int hoehe)
+{
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setPen(QPen(Rot, 3, Qt::SolidLine, Qt::FlatCap));
+    maler.drawLine(0, hoehe / 3 - 1, breite, hoehe / 3 - 1);
+    maler.drawLine(0, 2 * hoehe / 3 - 1, breite, 2 * hoehe / 3 - 1);
+    maler.drawLine(breite / 3 - 1, 0, breite / 3 - 1, hoehe);
+    maler.drawLine(2 * breite / 3 - 1, 0, 2 * breite / 3 - 1, hoehe);
+    maler.restore();
+}
+
+void ZeichneZelle(QPainter& maler,
+                  const QRect& rechteck,
+                  const TZelle& zelle,
+                  const TZellAnsicht& ansicht,
+                  const QFont& schrift)
+{
+    if (ansicht.Gewaehlt) {
+        maler.fillRect(rechteck, Blau);
+    }
+    if (zelle.Gesperrt) {
+        maler.fillRect(rechteck, Qt::black);
+    }
+    if (zelle.Markiert) {
+        maler.fillRect(rechteck, QGuiApplication::palette().color(QPalette::Highlight));
+    }
+    QColor textfarbe = Blau;
+    if (zelle.Gesperrt) {
+        textfarbe = Qt::white;
+    }
+    if (ansicht.Gewaehlt) {
+        textfarbe = Gelb;
+    }
+    QFont ziffernschrift = schrift;
+    ziffernschrift.setPixelSize(Ziffernpixel);
+    ziffernschrift.setBold(true);
+
+    if (ansicht.FilterAktiv) {
+        const int f = ansicht.Filterziffer;
+        if (zelle.Wert == f) {
+            maler.fillRect(rechteck, Gruen);
+            textfarbe = Rot;
+        } else if (zelle.Kandidaten.Enthaelt(f) && zelle.Wert == 0) {
+            maler.fillRect(rechteck, Qt::white);
+        }
+    }
+
+    maler.setPen(textfarbe);
+    if (zelle.Wert != 0) {
+        maler.setFont(ziffernschrift);
+        SchreibeOben(maler,
+                     rechteck.left() + Ziffernpunkte,
+                     rechteck.top() + 10,
+                     QString::number(zelle.Wert));
+        return;
+    }
+    if (!ansicht.ZeigKandidaten) {
+        return;
+    }
+    QFont kandidatenschrift(QStringLiteral("Courier New"));
+    kandidatenschrift.setPixelSize(Kandidatenpixel);
+    kandidatenschrift.setBold(true);
+    maler.setFont(kandidatenschrift);
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        QString text;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) {
+                text += QLatin1Char(' ');
+            }
+            text += QLatin1Char(zelle.Kandidaten[3 * zeile + i]);
+        }
+        SchreibeOben(maler, rechteck.left() + 6, rechteck.top() + 2 + 16 * zeile, text);
+    }
+}
+
+TGitter::TGitter(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TGitter::Zellrechteck(int spalte, int zeile)
+{
+    return {spalte * (Zellgroesse + Linienbreite),
+            zeile * (Zellgroesse + Linienbreite),
+            Zellgroesse,
+            Zellgroesse};
+}
+
+void TGitter::SetzeAuswahl(int spalte, int zeile)
+{
+    auswahlSpalte = std::clamp(spalte, 0, Anzahl - 1);
+    auswahlZeile = std::clamp(zeile, 0, Anzahl - 1);
+    update();
+}
+
+void TGitter::Waehle(int spalte, int zeile)
+{
+    spalte = std::clamp(spalte, 0, Anzahl - 1);
+    zeile = std::clamp(zeile, 0, Anzahl - 1);
+    SetzeAuswahl(spalte, zeile);
+    emit SelectCell(spalte, zeile);
+}
+
+QImage TGitter::Bild()
+{
+    QImage bild(size(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Male(maler);
+    return bild;
+}
+
+void TGitter::Male(QPainter& maler)
+{
+    // The background and the grid lines; then each cell yellow, handed to its owner.
+    maler.fillRect(rect(), Gelb);
+    for (int i = 1; i <= Anzahl; ++i) {
+        const int nach = i * (Zellgroesse + Linienbreite) - Linienbreite;
+        maler.fillRect(nach, 0, Linienbreite, Flaeche, Linienfarbe);
+        maler.fillRect(0, nach, Flaeche, Linienbreite, Linienfarbe);
+    }
+    for (int zeile = 0; zeile < Anzahl; ++zeile) {
+        for (int spalte = 0; spalte < Anzahl; ++spalte) {
+            const QRect r = Zellrechteck(spalte, zeile);
+            maler.fillRect(r, Gelb);
+            if (DrawCell) {
+                maler.save();
+                DrawCell(maler, spalte, zeile, r);
+                maler.restore();
+            }
+        }
+    }
+}
+
+void TGitter::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    Male(maler);
+}
+
+void TGitter::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPoint p = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || p.x() >= Flaeche || p.y() >= Flaeche) {
+        return;
+    }
+    Waehle(p.x() / (Zellgroesse + Linienbreite), p.y() / (Zellgroesse + Linienbreite));
+}
+
+void TGitter::keyPressEvent(QKeyEvent* event)
+{
+    const bool strg = (event->modifiers() & Qt::ControlModifier) != 0;
+    int spalte = auswahlSpalte;
+    int zeile = auswahlZeile;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --spalte;
+        break;
+    case Qt::Key_Right:
+        ++spalte;
+        break;
+    case Qt::Key_Up:
+        --zeile;
+        break;
+    case Qt::Key_Down:
+        ++zeile;
+        break;
+    case Qt::Key_Home:
+        spalte = 0;
+        if (strg) {
+            zeile = 0;
+        }
+        break;
+    case Qt::Key_End:
+        spalte = Anzahl - 1;
+        if (strg) {
+            zeile = Anzahl - 1;
+        }
+        break;
+    case Qt::Key_PageUp:
+        zeile = 0;
+        break;
+    case Qt::Key_PageDown:
+        zeile = Anzahl - 1;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    spalte = std::clamp(spalte, 0, Anzahl - 1);
+    zeile = std::clamp(zeile, 0, Anzahl - 1);
+    if (spalte != auswahlSpalte || zeile != auswahlZeile) {
+        Waehle(spalte, zeile);
+    }
+}

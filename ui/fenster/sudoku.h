@@ -1,0 +1,171 @@
+#pragma once
+
+// The main window. It is also the game: every game-state field lives here, read and written
+// directly by the command handlers, which stay thin and call into the engine.
+
+#include "core/feld.h"
+#include "core/historie.h"
+#include "core/zufall.h"
+#include "generator/permutationen.h"
+#include "generator/schwierigkeit.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QAction;
+class QCursor;
+struct TSuche;
+class QIcon;
+class QLabel;
+class QPainter;
+class QStatusBar;
+class QToolBar;
+class TGitter;
+
+class TSG : public QMainWindow
+{
+    Q_OBJECT
+
+  public:
+    explicit TSG(QWidget* parent = nullptr);
+    ~TSG() override;
+
+    // ---- Game state -------------------------------------------------------------------------
+    TFeld Feld;              // the current puzzle as shown and edited
+    THistorie Historie;      // snapshots 0..160 with the cursor Historie.HistPos (core/historie.h)
+    std::int32_t Spalte = 4; // selected cell; restored by undo and redo, 4 after every reset
+    std::int32_t Zeile = 4;
+    // The generator's permutation table with its working state: Permutationen, PermBenutzt,
+    // PermAnzahl and Fertig (the full-grid construction has completed a grid). Built once at
+    // start-up.
+    TGitterbau Gitterbau;
+    std::int32_t Loesungen = 0;    // solutions counted by the current search
+    std::int32_t Streichungen = 0; // target number of symmetric clue pairs to remove
+    std::int32_t Filterziffer = 0; // digit of the digit filter, 1..9
+    bool LoesungGefunden = false;  // the solve command's search found a solution
+    bool Abbruch = false;          // Escape was pressed: long searches stop at their next check
+    bool Erfolg = false;           // the clue removal produced a puzzle
+    bool FilterAktiv = false;      // the digit filter is on
+    QStringList Dateizeilen;       // text lines of a puzzle file being read or written
+    TZufall Zufall;                // the one random source, seeded from the clock at start-up
+
+    // ---- Controls ---------------------------------------------------------------------------
+    TGitter* Ausgabe = nullptr;
+    QStatusBar* StatusAnzeige = nullptr;
+    QWidget* CoolBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    // Every command by the name of its control: the menu items ("Neu", "Back", "ZeigKandidaten",
+    // "Aufgabe", "Leicht", ...) and the tool buttons ("ToolButton1" .. "ToolButton31",
+    // "ToolButtonZ1" .. "ToolButtonZ10"). A menu item and its tool button are separate actions
+    // with their own enabled state; both call the same handler. Long work can switch them all
+    // off and restore the saved states from this table.
+    QHash<QString, QAction*> Befehle;
+    // The control that started the handler now running (menu item or tool button action).
+    QObject* Sender = nullptr;
+
+    QAction* Befehl(const QString& name) const { return Befehle.value(name); }
+    // Long work: switches every command off and returns their states; GibBefehleFrei puts
+    // exactly those states back.
+    QHash<QString, bool> SperreBefehle();
+    void GibBefehleFrei(const QHash<QString, bool>& zustaende);
+    QString StatusText(int panel) const;
+    void SetzeStatus(int panel, const QString& text);
+
+    // ---- Shared operations ------------------------------------------------------------------
+    // Selects (spalte, zeile) in the grid and focuses it; Spalte and Zeile stay as they are.
+    void WaehleFeld(int spalte, int zeile);
+    // Panel 0 := "n Felder ausgefüllt, noch m Felder zu lösen"; with `melden`, a full grid
+    // shows "Rätsel gelöst!" instead (only the count is checked, not the rules).
+    void ZeigeFuellstand(bool melden);
+    // Restarts the history from Feld and applies its button changes; selection (4, 4).
+    void StarteHistorie();
+    // Records Feld and the selection after a change and applies the button changes.
+    void MerkeStand();
+    // Paints cell (spalte, zeile) of the grid control into `rechteck`.
+    void AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck);
+    // Handles one typed character before any control sees it.
+    void FormKeyPress(QChar zeichen);
+    // Waits strictly more than `millisekunden` while the window stays responsive: a local event
+    // loop with a timer, so the processor is not kept busy.
+    void Warte(std::uint32_t millisekunden);
+    // The pause after a placement of the next-step command.
+    std::uint32_t Wartezeit = 2000;
+    // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
+    // cannot be read or fits no layout is reported in a message box and the puzzle stays.
+    bool OeffneDatei(const QString& pfad);
+    // During a generation or a solve the window handles its events after a trial when at
+    // least this many milliseconds have passed since it last did.
+    std::int32_t Ereignisabstand = 30;
+    // A generation or a solve is running (its commands are switched off meanwhile).
+    bool LaeuftSuche() const { return LaufendeSuche != nullptr; }
+
+  public slots:
+    // Datei
+    void NeuClick();
+    void LesenClick();
+    void SpeichernClick();
+    void AufgabeClick();
+    void ExportierenClick();
+    void BeendenClick();
+    // Start and the levels
+    void StartClick();
+    void LeichtClick();
+    void StandardClick();
+    void SchwierigClick();
+    void ExperteClick();
+    void ExtremClick();
+    void GenieClick();
+    void WahnsinnClick();
+    // Options
+    void ZeigKandidatenClick();
+    void LockClick();
+    void UnLockClick();
+    void EindeutigClick();
+    // Bearbeiten
+    void LoesenClick();
+    void BackClick();
+    void WiderrufenClick();
+    void SudokuLoesenClick();
+    // Hilfe
+    void HinweiseClick();
+    void InfoClick();
+    // Digit filter
+    void FilterClick();
+    void ToolButtonZ10Click();
+    // The grid's selection moved by mouse or keyboard.
+    void AusgabeSelectCell(int spalte, int zeile);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    // The close question: true when the player agrees to end the program.
+    bool FormCloseQuery();
+
+  private:
+    friend class TLauf;
+    // The search of the generation or solve now running, so that Escape reaches it.
+    TSuche* LaufendeSuche = nullptr;
+    // The player agreed to end the program during a run: close once the run has unwound.
+    bool SchliessenNachLauf = false;
+    // The level whose menu item is checked; none before the first choice.
+    std::optional<TSchwierigkeitsgrad> GewaehlterGrad() const;
+    void WaehleGrad(TSchwierigkeitsgrad grad);
+    void SchliesseNachLauf();
+
+    void ErzeugeBedienelemente();
+    void ErzeugeBefehle();
+    void SchalteKnopf(const char* name, TSchaltung schaltung);
+    void ZeigeStand();
+};
+
+// The program's own pictures, painted in code (sudoku_bilder.cpp).
+QIcon Befehlsbild(int index); // the 16 command pictures, 16 x 16
+QIcon Filterbild(int index);  // the 10 filter pictures, 32 x 32 (0..8: digits 1..9, 9: off)
+QCursor Zeiger(int nummer);   // 1 open hand, 2 pointing hand, 3 cross-hair with SELECT
+QIcon Fenstersymbol();

@@ -1,0 +1,15 @@
+// Puzzle files, printing and export.
+#include "ui/fenster/sudoku.h"
+
+#include "ui/blatt/drucken.h"
+
+void TSG::AufgabeClick()
+{
+    // Only the candidate item prints the candidates, whatever the grid display shows.
+    DruckeBlatt(this, Feld, windowTitle(), Sender == Befehl(QStringLiteral("MitKandidaten")));
+}
+
+void TSG::ExportierenClick()
+{
+    ExportiereBlatt(this, Feld, windowTitle(), Sender == Befehl(QStringLiteral("ExportMoe")));
+}

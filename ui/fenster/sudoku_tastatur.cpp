@@ -1,0 +1,103 @@
+// Keyboard: every typed character of the window reaches FormKeyPress first.
+#include "ui/fenster/sudoku.h"
+
+#include "core/kandidaten.h"
+#include "search/suche.h"
+#include "ui/dialoge/dialoge.h"
+#include "ui/fenster/gitter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace
+{
+
+// True when `ziffer` stands in a peer of (spalte, zeile): another cell of its row, column or box.
+bool StehtBeiNachbarn(const TFeld& feld, int ziffer, int spalte, int zeile)
+{
+    for (int k = 0; k < 9; ++k) {
+        if ((k != spalte && feld[k][zeile].Wert == ziffer) ||
+            (k != zeile && feld[spalte][k].Wert == ziffer)) {
+            return true;
+        }
+    }
+    const int c0 = spalte / 3 * 3;
+    const int r0 = zeile / 3 * 3;
+    for (int c = c0; c < c0 + 3; ++c) {
+        for (int r = r0; r < r0 + 3; ++r) {
+            if ((c != spalte || r != zeile) && feld[c][r].Wert == ziffer) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TSG::eventFilter(QObject* objekt, QEvent* event)
+{
+    // Key preview: a key press is seen once, when it reaches the control that has the focus
+    // (or the window itself); it is not consumed.
+    if (event->type() == QEvent::KeyPress && objekt->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(objekt);
+        QWidget* fokus = QApplication::focusWidget();
+        const bool zuerst = fokus != nullptr ? widget == fokus : widget == this;
+        if (zuerst && widget->window() == this) {
+            const auto* taste = static_cast<QKeyEvent*>(event);
+            const bool befehl = (taste->modifiers() &
+                                 (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+            if (taste->key() == Qt::Key_Escape) {
+                FormKeyPress(QChar(27));
+            } else if (!befehl && taste->text().size() == 1) {
+                FormKeyPress(taste->text().front());
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void TSG::FormKeyPress(QChar zeichen)
+{
+    if (zeichen == QChar(27)) {
+        Abbruch = true;
+        if (LaufendeSuche != nullptr) {
+            LaufendeSuche->Abbruch = true;
+        }
+        return;
+    }
+    if (LaeuftSuche() && (zeichen == QLatin1Char(' ') ||
+                          (zeichen >= QLatin1Char('1') && zeichen <= QLatin1Char('9')))) {
+        // No change to the puzzle while a generation or a solve works on it.
+        beep();
+        return;
+    }
+    TZelle& zelle = Feld[Spalte][Zeile];
+    if (zeichen == QLatin1Char(' ')) {
+        if (zelle.Gesperrt) {
+            beep();
+            return;
+        }
+        zelle.Wert = 0;
+        BerechneKandidaten(Feld);
+        Ausgabe->update();
+        return;
+    }
+    if (zeichen < QLatin1Char('1') || zeichen > QLatin1Char('9')) {
+        return;
+    }
+    const int d = zeichen.digitValue();
+    // An empty cell takes a digit that is still one of its candidates. A filled cell's string
+    // is the one it had when it was filled, so it is no guide; there the peers decide.
+    const bool erlaubt =
+        zelle.Wert == 0 ? zelle.Kandidaten.Enthaelt(d) : !StehtBeiNachbarn(Feld, d, Spalte, Zeile);
+    if (zelle.Gesperrt || !erlaubt) {
+        beep();
+        return;
+    }
+    zelle.Wert = static_cast<std::uint8_t>(d);
+    StreicheKandidat(Feld, d, Spalte, Zeile);
+    MerkeStand();
+    Ausgabe->update();
+    ZeigeFuellstand(true);
+}

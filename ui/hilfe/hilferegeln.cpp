@@ -1,0 +1,131 @@
+#include "ui/hilfe/hilferegeln.h"
+
+#include "files/rtfleser.h"
+#include "ui/dialoge/dialogformen.h"
+#include "ui/fenster/einstellungen.h"
+#include "ui/hilfe/datenordner.h"
+#include "ui/hilfe/rtfdokument.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// Rules files are a few kilobytes; anything past this is not a rules text.
+constexpr qint64 MaxRegelgroesse = 4 * 1024 * 1024;
+
+} // namespace
+
+TRegelnBox::TRegelnBox(QWidget* parent) : QDialog(parent, DialogRahmen)
+{
+    setObjectName(QStringLiteral("RegelnBox"));
+    setWindowTitle(QStringLiteral("Hinweise"));
+    // Modal to the main window only, so that the help window opened beside it stays usable.
+    setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    FaerbeHintergrund(this, Qt::blue);
+    // An outer size of 733 x 450 with a sizable frame leaves this client area.
+    resize(717, 416);
+
+    Panel1 = ErzeugePanel(this, QStringLiteral("Panel1"), 16, 16, 693, 385);
+    FaerbeHintergrund(Panel1, palette().color(QPalette::Button));
+
+    Ueberschrift = new QLabel(QLatin1String(Einstellungen::Produktname), Panel1);
+    Ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
+    Ueberschrift->setFont(SchriftInPixeln(QStringLiteral("Kids"), 19, true));
+    FaerbeText(Ueberschrift, Qt::red);
+    Ueberschrift->move(238, 12);
+    Ueberschrift->adjustSize();
+
+    Anzeige = new QTextEdit(Panel1);
+    Anzeige->setObjectName(QStringLiteral("Anzeige"));
+    Anzeige->setGeometry(16, 48, 661, 321);
+    Anzeige->setReadOnly(true);
+    Anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FaerbeHintergrund(Anzeige->viewport(), Qt::yellow);
+    FaerbeHintergrund(Anzeige, Qt::yellow);
+    FaerbeText(Anzeige, Qt::black);
+    QFont text = SchriftInPixeln(QStringLiteral("Arial"), 15, false);
+    Anzeige->document()->setDefaultFont(text);
+    Anzeige->setTabStopDistance(24);
+}
+
+void TRegelnBox::FormActivate()
+{
+    const QString pfad =
+        Regeldatei.isEmpty() ? FindeDatendatei(QStringLiteral("Sudoku.rtf")) : Regeldatei;
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+        Anzeige->setPlainText(QStringLiteral("Der Regeltext \u201eSudoku.rtf\u201c wurde nicht "
+                                             "gefunden. Er geh\u00f6rt in den Datenordner des "
+                                             "Programms."));
+        return;
+    }
+    const QByteArray inhalt = datei.read(MaxRegelgroesse);
+    FuelleDokument(
+        *Anzeige->document(),
+        LiesRtf(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size()))));
+    Anzeige->moveCursor(QTextCursor::Start);
+}
+
+void TRegelnBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+void TRegelnBox::showEvent(QShowEvent* event)
+{
+    // Load before the first paint; activation may come later or, offscreen, not at all.
+    FormActivate();
+    ZentriereAufBildschirm(this);
+    QDialog::showEvent(event);
+}
+
+void TRegelnBox::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The frame is sizable: the panel and the view keep their margins.
+    Panel1->resize(qMax(200, width() - 24), qMax(120, height() - 31));
+    Anzeige->resize(Panel1->width() - 32, Panel1->height() - 64);
+}
+
+THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HilfeFenster"));
+    setWindowTitle(QStringLiteral("Ziffernkunst \u2013 Hilfe"));
+    resize(640, 560);
+    Text = new QTextBrowser(this);
+    Text->setObjectName(QStringLiteral("Text"));
+    Text->setOpenLinks(true);
+    Text->setOpenExternalLinks(true);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(Text);
+}
+
+void THilfeFenster::ZeigeThema(const QString& datei, const QString& thema)
+{
+    const QString pfad = FindeDatendatei(datei);
+    if (pfad.isEmpty()) {
+        Text->setPlainText(QStringLiteral("Die Hilfedatei \u201e%1\u201c wurde nicht gefunden. "
+                                          "Sie geh\u00f6rt in den Datenordner des Programms.")
+                               .arg(datei));
+    } else {
+        QUrl adresse = QUrl::fromLocalFile(pfad);
+        adresse.setFragment(thema);
+        // The help file is HTML whatever its extension says.
+        Text->setSource(adresse, QTextDocument::HtmlResource);
+    }
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,62 @@
+#include "ui/hilfe/rtfdokument.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace
+{
+
+Qt::Alignment AlsQtAusrichtung(TRtfAusrichtung ausrichtung)
+{
+    switch (ausrichtung) {
+    case TRtfAusrichtung::Mitte:
+        return Qt::AlignHCenter;
+    case TRtfAusrichtung::Rechts:
+        return Qt::AlignRight;
+    case TRtfAusrichtung::Block:
+        return Qt::AlignJustify;
+    case TRtfAusrichtung::Links:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextCharFormat AlsZeichenformat(const TRtfFormat& format)
+{
+    QTextCharFormat zeichen;
+    zeichen.setFontWeight(format.Fett ? QFont::Bold : QFont::Normal);
+    zeichen.setFontItalic(format.Kursiv);
+    zeichen.setFontUnderline(format.Unterstrichen);
+    zeichen.setFontPointSize(format.Halbpunkte / 2.0);
+    if (format.Farbe >= 0) {
+        zeichen.setForeground(
+            QColor((format.Farbe >> 16) & 0xFF, (format.Farbe >> 8) & 0xFF, format.Farbe & 0xFF));
+    }
+    return zeichen;
+}
+
+} // namespace
+
+void FuelleDokument(QTextDocument& dokument, const TRtfDokument& rtf)
+{
+    dokument.clear();
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    bool erster = true;
+    for (const TRtfAbsatz& absatz : rtf.Absaetze) {
+        QTextBlockFormat block;
+        block.setAlignment(AlsQtAusrichtung(absatz.Ausrichtung));
+        if (erster) {
+            cursor.setBlockFormat(block);
+            erster = false;
+        } else {
+            cursor.insertBlock(block);
+        }
+        for (const TRtfLauf& lauf : absatz.Laeufe) {
+            cursor.insertText(QString::fromStdString(lauf.Text), AlsZeichenformat(lauf.Format));
+        }
+    }
+    cursor.endEditBlock();
+}
