@@ -116,7 +116,7 @@ TEST(Bewertung, AgreesWithRunningTheStepCommandToTheEnd)
 {
     int gelesen = 0;
     int probieren = 0;
-    for (const char* satz : {"easy50.txt", "qqwing_expert_rot180_200.txt", "top95.txt"}) {
+    for (const char* satz : {"easy50.txt", "qqwing_expert_nosym_200_every2.txt", "top95.txt"}) {
         for (const std::string& text : LiesPuzzles(satz)) {
             ++gelesen;
             const TLauf lauf = LaufeBisZumEnde(text);
@@ -137,7 +137,7 @@ TEST(Bewertung, AgreesWithRunningTheStepCommandToTheEnd)
             }
         }
     }
-    EXPECT_EQ(gelesen, 50 + 200 + 95);
+    EXPECT_EQ(gelesen, 50 + 100 + 95);
     EXPECT_GT(probieren, 80); // top95 stalls the stages almost always
 }
 

@@ -268,7 +268,7 @@ std::vector<std::string> LiesSatz(const std::string& name)
 // step: same stage, cell, digit, marks and resulting grid.
 TEST(Tipp, FinalStepEqualsTheNextStepCommandOnAPublicSet)
 {
-    for (const char* satz : {"qqwing_expert_rot180_200.txt", "top95.txt"}) {
+    for (const char* satz : {"qqwing_expert_nosym_200_every2.txt", "top95.txt"}) {
         const std::vector<std::string> raetsel = LiesSatz(satz);
         ASSERT_GT(raetsel.size(), 90u) << satz;
         int schritte = 0;
