@@ -4,6 +4,7 @@
 #include "cli/gemeinsam.h"
 
 #include "core/kandidaten.h"
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
 #include "search/suche.h"
 

@@ -1,11 +1,11 @@
 #include "cli/gemeinsam.h"
 
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
 
-#include <fstream>
+#include <unistd.h>
+
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 std::vector<TBefehlEintrag>& Befehle()
 {
@@ -23,30 +23,13 @@ bool LeseEingabe(const std::string& pfad,
                  std::string& fehler,
                  std::size_t grenze)
 {
-    std::istream* ein = &std::cin;
-    std::ifstream datei;
-    if (pfad != "-") {
-        datei.open(pfad, std::ios::binary);
-        if (!datei) {
-            fehler = "Die Datei \"" + pfad + "\" kann nicht gelesen werden.";
-            return false;
-        }
-        ein = &datei;
-    }
-    inhalt.clear();
-    char puffer[4096];
-    while (ein->read(puffer, sizeof puffer) || ein->gcount() > 0) {
-        inhalt.append(puffer, static_cast<std::size_t>(ein->gcount()));
-        if (inhalt.size() > grenze) {
-            fehler = "Die Datei \"" + pfad + "\" ist zu groß (mehr als " +
-                     std::to_string(grenze / 1024) + " KiB).";
-            return false;
-        }
-    }
-    if (ein->bad()) {
-        fehler = "Die Datei \"" + pfad + "\" kann nicht gelesen werden.";
+    TEingabe eingabe = pfad == "-" ? LeseEingabeStrom(STDIN_FILENO, grenze)
+                                   : LeseEingabeDatei(pfad, grenze, false);
+    if (!eingabe.Gelesen()) {
+        fehler = EingabeFehlerText(eingabe, pfad == "-" ? std::string_view() : pfad, grenze);
         return false;
     }
+    inhalt = std::move(eingabe.Inhalt);
     return true;
 }
 
@@ -57,7 +40,7 @@ constexpr std::size_t MaxListenGroesse = std::size_t{1} << 30;
 
 std::string Dateiname(const std::string& pfad)
 {
-    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + pfad + "\"";
+    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
 }
 
 // Why a list line is no puzzle, or empty when it is one.

@@ -33,8 +33,9 @@ struct TBefehlEintrag
 };
 std::vector<TBefehlEintrag>& Befehle();
 
-// Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes.
-// On failure returns false and sets a German message naming the file.
+// Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes and folders.
+// On failure returns false and sets a German message naming the file (safely escaped, see
+// ZeigbarerName) and saying why it cannot be read.
 bool LeseEingabe(const std::string& pfad,
                  std::string& inhalt,
                  std::string& fehler,

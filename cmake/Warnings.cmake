@@ -27,6 +27,14 @@ function(sudoku_engine_library name)
     sudoku_warnings(${name})
 endfunction()
 
+# Timeout in seconds for the tests of each ctest label: well above the slowest test of the label
+# on a busy two-core machine and under the sanitizers, so that a test that hangs fails within
+# minutes instead of holding the run for ctest's default of 1500 seconds.
+set(SUDOKU_TESTZEIT_engine 300)
+set(SUDOKU_TESTZEIT_slow 600)
+set(SUDOKU_TESTZEIT_ui 300)
+set(SUDOKU_TESTZEIT_e2e 600)
+
 # One GoogleTest executable per engine folder, labelled for ctest.
 function(sudoku_test name label)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -37,5 +45,6 @@ function(sudoku_test name label)
         SUDOKU_TESTDATA="${PROJECT_SOURCE_DIR}/tests/data"
         SUDOKU_PUZZLES="${PROJECT_SOURCE_DIR}/tests/data/puzzles")
     sudoku_warnings(${name})
-    gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES LABELS ${label} TIMEOUT ${SUDOKU_TESTZEIT_${label}}
+                         DISCOVERY_TIMEOUT 60)
 endfunction()

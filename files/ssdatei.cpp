@@ -1,6 +1,7 @@
 #include "files/ssdatei.h"
 
 #include "core/kandidaten.h"
+#include "files/eingabe.h"
 
 #include <cassert>
 #include <cstdio>
@@ -244,7 +245,7 @@ TLeseErgebnis LeseSudokuText(std::string_view bytes)
 std::string LeseFehlerText(const TLeseErgebnis& e, std::string_view dateiname)
 {
     const std::string datei =
-        dateiname.empty() ? "Die Datei" : "Die Datei \"" + std::string(dateiname) + "\"";
+        dateiname.empty() ? "Die Datei" : "Die Datei \"" + ZeigbarerName(dateiname) + "\"";
     const std::string zeile = "Zeile " + std::to_string(e.Zeile);
     const std::string stelle = zeile + ", Zeichen " + std::to_string(e.Zeichen);
     const std::string passt = datei + " passt nicht: ";

@@ -114,6 +114,10 @@ std::vector<TPassendFall> PassendeFaelle()
         {"CharactersAfterNinthCellIgnored", einfachMitDollar, TDateiForm::Einfach},
         {"ExtraLinesIgnored", Einfach("\r\n") + "Gelöst von Anna\r\n|||\r\n", TDateiForm::Einfach},
         {"NulEndsText", Einfach("\r\n") + std::string("\0\x89PNG\x01\x02", 7), TDateiForm::Einfach},
+        // Read past the NUL, this would be two lines, which no layout fits.
+        {"NulEndsOneLineFileBeforeASecondLine",
+         Raetsel + std::string("\0\r\n", 3) + "Zeile zwei\r\n",
+         TDateiForm::Einzeilig},
         {"SeparatorLines", Trennlinien(false, "---+---+---"), TDateiForm::Trennlinien},
         {"SeparatorLinesLf", Trennlinien(false, "-----------", "\n"), TDateiForm::Trennlinien},
         {"Framed",
@@ -301,8 +305,9 @@ TEST(SchreibeSudokuText, WritesTheExactNinetyNineByteForm)
     EXPECT_EQ(text.substr(0, 11), "53..7....\r\n");
 }
 
-// Saving and reopening gives the same digits in the same cells, every digit a locked given, and
-// the candidates recomputed from the digits.
+// Saving and reopening gives the same digits in the same cells, every digit a locked given and
+// no other cell locked, whatever was locked before, and the candidates recomputed from the
+// digits.
 TEST(UebernimmGelesenes, SaveAndReopenRoundTripLocksEveryDigit)
 {
     TFeld gespielt = FeldAusText(Raetsel);
@@ -315,6 +320,8 @@ TEST(UebernimmGelesenes, SaveAndReopenRoundTripLocksEveryDigit)
     offen[4][4].Markiert = true;
     offen[8][8].Wert = 3;
     offen[8][8].Gesperrt = true;
+    offen[3][0].Wert = 6; // a locked given where the file has an empty cell
+    offen[3][0].Gesperrt = true;
     UebernimmGelesenes(LeseSudokuText(text), offen);
 
     TFeld erwartet = gespielt;

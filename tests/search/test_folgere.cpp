@@ -73,6 +73,30 @@ void AlleLoesungen(std::string& g, std::vector<std::string>& aus, std::size_t gr
     }
 }
 
+// The eight stages in the order the step solver states, tried one at a time on `feld` until one
+// acts; its stage, or Keine.
+TStufe ErsteStufeInReihenfolge(TFeld& feld)
+{
+    using TRoutine = TStufenErgebnis (*)(TFeld&, TMarkierung);
+    const TRoutine reihenfolge[] = {
+        SichtbaresEinzelfeld,
+        VerstecktesEinzelfeld,
+        BlockierteMoeglichkeiten,
+        SichtbarePaerchenZeilen,
+        SichtbarePaerchenSpalten,
+        UnsichtbaresPaerchenZeilen,
+        UnsichtbaresPaerchenSpalten,
+        UnsichtbarePaerchenBloecke,
+    };
+    for (const TRoutine stufe : reihenfolge) {
+        const TStufenErgebnis e = stufe(feld, TMarkierung::Aus);
+        if (e.Gewirkt()) {
+            return e.Stufe;
+        }
+    }
+    return TStufe::Keine;
+}
+
 // The loop as first written: stop when full or after 81 calls in a row without a placement.
 void FolgereBisFestWoertlich(TFeld& feld)
 {
@@ -101,9 +125,10 @@ std::string EinzigeLoesung(std::string_view text)
 }
 } // namespace
 
-// Folgere makes exactly the change the next-step command makes, but neither reads nor writes
-// Markiert or Gesperrt; on a complete grid it changes nothing.
-TEST(Folgere, ChangesTheGridLikeTheStepCommandButNeverItsFlags)
+// Folgere makes exactly the change of the first of the eight stages, tried one by one in their
+// order, that acts; it neither reads nor writes Markiert or Gesperrt; on a complete grid it
+// changes nothing.
+TEST(Folgere, ChangesTheGridLikeTheFirstStageInOrderButNeverItsFlags)
 {
     TFeld voll = FeldAusText(Loesung);
     const TFeld vollVorher = voll;
@@ -123,8 +148,7 @@ TEST(Folgere, ChangesTheGridLikeTheStepCommandButNeverItsFlags)
             }
             const TFeld flaggen = sweep;
             const TStufe stufe = Folgere(sweep);
-            const TSchritt s = NaechsterSchritt(schritt);
-            ASSERT_EQ(stufe, s.Stufe) << text;
+            ASSERT_EQ(stufe, ErsteStufeInReihenfolge(schritt)) << text;
             gesehen[static_cast<int>(stufe)]++;
             for (int c = 0; c < 9; ++c) {
                 for (int r = 0; r < 9; ++r) {

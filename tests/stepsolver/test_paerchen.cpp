@@ -65,6 +65,12 @@ const TStufenFall Blockfaelle[] = {
      {{6, 4, "3478"}, {8, 4, "78"}, {7, 3, "34"}, {7, 5, "34"}},
      {{6, 4, "78"}},
      {6, 4}, 0, {{6, 4}, {8, 4}}, {{6, 4}, {8, 4}}},
+    // (0, 1) comes before (1, 0) column by column, after it row by row.
+    {"BoxCellsAreTakenColumnByColumnSoTheLowerLeftCellIsTheFirst", UnsichtbarePaerchenBloecke,
+     Stufe8,
+     {{1, 0, "129"}, {0, 1, "125"}},
+     {{1, 0, "12"}, {0, 1, "12"}},
+     {0, 1}, 0, {{0, 1}, {1, 0}}, {{0, 1}, {1, 0}}},
     {"ThreeDigitsWithTwoPlacesSkipTheBox", UnsichtbarePaerchenBloecke, TStufe::Keine,
      {{0, 0, "123"}, {1, 1, "1234"}}},
     {"PairDigitsSharingOnlyOneCellSkipTheBox", UnsichtbarePaerchenBloecke, TStufe::Keine,

@@ -1,6 +1,6 @@
 #include "core/kandidaten.h"
 #include "stepsolver/schritt.h"
-#include "tests/stepsolver/raster.h"
+#include "tests/stepsolver/stufenfall.h"
 
 #include <gtest/gtest.h>
 
@@ -137,47 +137,85 @@ TEST(NaechsterSchritt, EliminationReportsMarksAndLeavesThemCleared)
     }
 }
 
-// Stages are tried in their order: the earlier stage acts even where a later one would, and a
-// naked pair in a row is used before one in an earlier column.
-TEST(NaechsterSchritt, EarlierStageWinsWhereverItsFindingLies)
+namespace
 {
-    struct TFall
-    {
-        const char* Name;
-        TFeld Feld;
-        TStufe Stufe;
-        TOrt Auswahl;
-    };
-    const TFall faelle[] = {
-        {"naked single after hidden single",
-         Raster({{1, 1, "12"}, {8, 8, "5"}}),
-         TStufe::SichtbaresEinzelfeld,
-         {8, 8}},
-        {"hidden single after locked candidates",
-         Raster({{0, 0, "34"}, {1, 0, "34"}, {5, 0, "35"}, {4, 1, "35"}, {8, 8, "12"}}),
-         TStufe::VerstecktesEinzelfeld,
-         {8, 8}},
-        {"row pair in row 8, column pair in column 0",
-         Raster({{0, 0, "123"},
-                 {1, 1, "123"},
-                 {0, 3, "12"},
-                 {1, 4, "12"},
-                 {0, 6, "12"},
-                 {1, 7, "12"},
-                 {3, 6, "456"},
-                 {8, 6, "45"},
-                 {4, 8, "45"},
-                 {7, 8, "45"},
-                 {5, 8, "456"}}),
-         TStufe::SichtbarePaerchenZeilen,
-         {4, 8}},
-    };
-    for (TFall f : faelle) {
-        const TSchritt s = NaechsterSchritt(f.Feld);
-        EXPECT_EQ(s.Stufe, f.Stufe) << f.Name;
-        EXPECT_EQ(s.Auswahl, f.Auswahl) << f.Name;
-    }
+// The eight stages in their order, each with the fixture of its neighbour below.
+struct TReihenfolgeFall
+{
+    const char* Name;
+    TStufenRoutine Frueher;
+    TStufe FruehereStufe;
+    TStufenRoutine Spaeter;
+    std::vector<TZellAngabe> Zellen;
+};
+
+// Each grid lets both neighbouring stages act and no stage before the earlier one: every digit of
+// a box has no place or at least two, and every digit with two places in a box has them in
+// different rows and columns unless the case is about that.
+// clang-format off
+const TReihenfolgeFall Reihenfolgefaelle[] = {
+    {"NakedSingleBeforeHiddenSingle",
+     SichtbaresEinzelfeld, TStufe::SichtbaresEinzelfeld, VerstecktesEinzelfeld,
+     {{1, 1, "12"}, {8, 8, "5"}}},
+    {"HiddenSingleBeforeLockedCandidates",
+     VerstecktesEinzelfeld, TStufe::VerstecktesEinzelfeld, BlockierteMoeglichkeiten,
+     {{0, 0, "34"}, {1, 0, "34"}, {5, 0, "35"}, {4, 1, "35"}, {8, 8, "12"}}},
+    {"LockedCandidatesBeforeNakedPairsInRows",
+     BlockierteMoeglichkeiten, TStufe::BlockierteMoeglichkeiten, SichtbarePaerchenZeilen,
+     {{0, 0, "45"}, {1, 0, "45"}, {5, 0, "45"}, {4, 1, "45"},
+      {0, 4, "12"}, {1, 3, "12"}, {3, 4, "12"}, {4, 5, "12"}, {6, 4, "123"}, {7, 5, "123"}}},
+    {"NakedPairsInRowsBeforeNakedPairsInColumns",
+     SichtbarePaerchenZeilen, TStufe::SichtbarePaerchenZeilen, SichtbarePaerchenSpalten,
+     {{0, 0, "12"}, {1, 1, "12"}, {4, 0, "12"}, {5, 2, "12"}, {8, 0, "123"}, {7, 1, "123"},
+      {3, 3, "56"}, {4, 4, "56"}, {3, 6, "56"}, {3, 8, "567"}, {4, 7, "567"}}},
+    {"NakedPairsInColumnsBeforeHiddenPairsInRows",
+     SichtbarePaerchenSpalten, TStufe::SichtbarePaerchenSpalten, UnsichtbaresPaerchenZeilen,
+     {{0, 0, "129"}, {1, 1, "129"}, {4, 0, "12"}, {5, 2, "12"},
+      {3, 3, "56"}, {4, 4, "56"}, {3, 6, "56"}, {3, 8, "567"}, {4, 7, "567"}}},
+    {"HiddenPairsInRowsBeforeHiddenPairsInColumns",
+     UnsichtbaresPaerchenZeilen, TStufe::UnsichtbaresPaerchenZeilen, UnsichtbaresPaerchenSpalten,
+     {{0, 0, "129"}, {1, 1, "129"}, {4, 0, "12"}, {5, 2, "12"},
+      {8, 3, "347"}, {7, 4, "347"}, {8, 7, "34"}, {7, 8, "34"}}},
+    {"HiddenPairsInColumnsBeforeHiddenPairsInBoxes",
+     UnsichtbaresPaerchenSpalten, TStufe::UnsichtbaresPaerchenSpalten, UnsichtbarePaerchenBloecke,
+     {{0, 0, "129"}, {1, 1, "12"}, {2, 0, "39"}, {2, 1, "39"}, {2, 2, "39"},
+      {8, 3, "347"}, {7, 4, "347"}, {8, 7, "34"}, {7, 8, "34"}}},
+};
+// clang-format on
+
+std::ostream& operator<<(std::ostream& s, const TReihenfolgeFall& f)
+{
+    return s << f.Name;
 }
+} // namespace
+
+class Stufenreihenfolge : public testing::TestWithParam<TReihenfolgeFall>
+{
+};
+
+// Rule: the stages are tried in their fixed order, so of two stages that both could act the
+// earlier one makes the step, wherever the later one's finding lies.
+TEST_P(Stufenreihenfolge, EarlierOfTwoApplicableStagesMakesTheStep)
+{
+    const TReihenfolgeFall& f = GetParam();
+    const TFeld raster = Raster(f.Zellen);
+    TFeld frueher = raster;
+    TFeld spaeter = raster;
+    ASSERT_TRUE(f.Frueher(frueher, TMarkierung::An).Gewirkt()) << "earlier stage finds nothing";
+    ASSERT_TRUE(f.Spaeter(spaeter, TMarkierung::An).Gewirkt()) << "later stage finds nothing";
+
+    TFeld feld = raster;
+    const TSchritt s = NaechsterSchritt(feld);
+    EXPECT_EQ(s.Stufe, f.FruehereStufe);
+    EXPECT_EQ(s.Text, StufenText(f.FruehereStufe));
+    TFeld sweep = raster;
+    EXPECT_EQ(WendeErsteStufeAn(sweep, TMarkierung::Aus).Stufe, f.FruehereStufe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stufen,
+                         Stufenreihenfolge,
+                         testing::ValuesIn(Reihenfolgefaelle),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 // Singles are enough for the simplest puzzles: stepping each to the end fills it without a
 // conflict, and no step leaves a mark behind.

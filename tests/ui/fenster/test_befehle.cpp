@@ -210,8 +210,50 @@ class BefehleTest : public QObject
         QCOMPARE(ZaehleFelder(fenster->Feld), 0);
         QCOMPARE(fenster->Historie.HistPos, 1);
         QVERIFY(!fenster->Historie[1].Feld[5][0].Kandidaten.Enthaelt(1));
+        // The entry is recorded after the marks are cleared.
+        for (int c = 0; c < 9; ++c) {
+            for (int r = 0; r < 9; ++r) {
+                QVERIFY(!fenster->Historie[1].Feld[c][r].Markiert);
+            }
+        }
         QCOMPARE(fenster->Ausgabe->AuswahlSpalte(), fenster->Spalte);
         QCOMPARE(fenster->Ausgabe->AuswahlZeile(), fenster->Zeile);
+    }
+
+    // Undo and redo recompute the candidates from the digits: the strikes of an elimination
+    // step, which its history entry holds, are gone once a move is undone or redone.
+    void undoAndRedoDiscardTheStrikesOfAnEliminationStep()
+    {
+        Menue("Neu");
+        // Digit 1 of the top-left box only at (0, 0) and (1, 0): it leaves the rest of row 0.
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) {
+                if (r > 0 || c == 2) {
+                    fenster->Feld[c][r].Kandidaten[0] = ' ';
+                }
+            }
+        }
+        Menue("Loesen");
+        QCOMPARE(fenster->Historie.HistPos, 1);
+        QVERIFY(!fenster->Historie[1].Feld[5][0].Kandidaten.Enthaelt(1));
+        QTest::mouseClick(
+            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(8, 8).center());
+        QTest::keyClick(fenster->Ausgabe, Qt::Key_5);
+        QCOMPARE(Wert(8, 8), 5);
+        QCOMPARE(fenster->Historie.HistPos, 2);
+        QVERIFY(!fenster->Historie[2].Feld[5][0].Kandidaten.Enthaelt(1));
+
+        Menue("Back");
+        QCOMPARE(fenster->Historie.HistPos, 1);
+        QCOMPARE(Wert(8, 8), 0);
+        QVERIFY(fenster->Feld[5][0].Kandidaten.Enthaelt(1));
+        QVERIFY(fenster->Feld[2][2].Kandidaten.Enthaelt(1));
+
+        Menue("Widerrufen");
+        QCOMPARE(fenster->Historie.HistPos, 2);
+        QCOMPARE(Wert(8, 8), 5);
+        QVERIFY(fenster->Feld[5][0].Kandidaten.Enthaelt(1));
+        QVERIFY(!fenster->Feld[8][0].Kandidaten.Enthaelt(5));
     }
 
     // A full grid only gets its message; with nothing to find the status says so and nothing
@@ -373,6 +415,60 @@ class BefehleTest : public QObject
         QCOMPARE(fenster->Spalte, 4);
         QCOMPARE(fenster->Ausgabe->AuswahlSpalte(), 4);
         QCOMPARE(fenster->Ausgabe->AuswahlZeile(), 4);
+    }
+
+    // The option "eindeutiges Sudoku" reaches the generator: with it every puzzle has one
+    // solution, so at least 17 givens; without it the level's 33 pairs are all taken out.
+    void generationFollowsTheUniquenessOption_data()
+    {
+        QTest::addColumn<bool>("eindeutig");
+        QTest::newRow("eindeutig") << true;
+        QTest::newRow("mehrdeutig") << false;
+    }
+    void generationFollowsTheUniquenessOption()
+    {
+        QFETCH(bool, eindeutig);
+        Menue("Wahnsinn");
+        if (!eindeutig) {
+            Menue("Eindeutig");
+        }
+        QCOMPARE(fenster->Befehl(QStringLiteral("Eindeutig"))->isChecked(), eindeutig);
+        Menue("Start");
+        QVERIFY(Meldungen().isEmpty());
+        const int vorgaben = ZaehleFelder(fenster->Feld);
+        TSuche suche;
+        ZaehleLoesungen(fenster->Feld, suche);
+        if (eindeutig) {
+            QVERIFY2(vorgaben >= 17, qPrintable(QString::number(vorgaben)));
+            QCOMPARE(suche.Loesungen, 1);
+        } else {
+            // The centre cell is its own mirror: a pair there takes out one cell.
+            QVERIFY2(vorgaben == 81 - 2 * 33 || vorgaben == 81 - 2 * 33 + 1,
+                     qPrintable(QString::number(vorgaben)));
+            QVERIFY(suche.Loesungen >= 2);
+        }
+    }
+
+    // A stray Escape before a solve or a generation does not stop it: each clears the cancel
+    // flag when it starts.
+    void solveAndGenerateClearAnEarlierEscape()
+    {
+        Lade(ZweiLoesungen);
+        QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape);
+        QVERIFY(fenster->Abbruch);
+        Menue("SudokuLoesen");
+        QCOMPARE(fenster->Loesungen, 2);
+        QCOMPARE(Status(), QStringLiteral("2-te Lösung"));
+
+        skript->clear();
+        Menue("Standard");
+        QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape);
+        QVERIFY(fenster->Abbruch);
+        Menue("Start");
+        QVERIFY2(Meldungen().isEmpty(), qPrintable(Meldungen().join(QLatin1Char('|'))));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   Standard001.ss"));
+        const int n = ZaehleFelder(fenster->Feld);
+        QVERIFY(n > 0 && n < 81);
     }
 
     // The running number follows the caption: 999 turns to 000, a caption without a number
@@ -546,6 +642,8 @@ class BefehleTest : public QObject
         QVERIFY(!pfad.isEmpty());
         Menue("Leicht");
         fenster->Feld[0][0].Wert = 9;
+        fenster->Feld[1][0].Wert = 4; // a locked digit where the file has an empty cell
+        fenster->Feld[1][0].Gesperrt = true;
         fenster->MerkeStand();
         skript->queueFileName(pfad);
         Menue("Lesen");

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -121,7 +122,8 @@ class FensterTest : public QObject
         QTest::addColumn<int>("wert"); // the cell's digit afterwards
         QTest::addColumn<bool>("piept");
         QTest::addColumn<int>("histPos");
-        // Row 0: 5 3 . | . 7 . | . . .  ; (0,0) and (1,0) locked, (4,0) plain.
+        // Row 0: 5 3 . | . 7 . | . . .  ; (0,0) and (1,0) locked, (4,0) plain; 6 at (3, 1) and
+        // 8 at (5, 2), plain.
         QTest::newRow("candidate digit into an empty cell") << "4" << 2 << 0 << 4 << false << 1;
         QTest::newRow("struck digit into an empty cell") << "7" << 2 << 0 << 0 << true << 0;
         QTest::newRow("digit onto a locked cell") << "1" << 0 << 0 << 5 << true << 0;
@@ -130,6 +132,11 @@ class FensterTest : public QObject
         QTest::newRow("free digit replaces an unlocked digit") << "9" << 4 << 0 << 9 << false << 1;
         QTest::newRow("peer's digit refused on an unlocked digit")
             << "5" << 4 << 0 << 7 << true << 0;
+        // (3, 1) and (5, 2) lie in the first and the third column of the box of (4, 0).
+        QTest::newRow("box peer in the first column refused on an unlocked digit")
+            << "6" << 4 << 0 << 7 << true << 0;
+        QTest::newRow("box peer in the third column refused on an unlocked digit")
+            << "8" << 4 << 0 << 7 << true << 0;
         QTest::newRow("zero is ignored") << "0" << 2 << 0 << 0 << false << 0;
         QTest::newRow("letter is ignored") << "a" << 2 << 0 << 0 << false << 0;
         QTest::newRow("punctuation is ignored") << "." << 2 << 0 << 0 << false << 0;
@@ -144,8 +151,10 @@ class FensterTest : public QObject
         QFETCH(int, histPos);
         Lade("53..............................................................................",
              true);
-        fenster->Feld[4][0].Wert = 7;
-        StreicheKandidat(fenster->Feld, 7, 4, 0);
+        for (const auto [c, r, d] : {std::array{4, 0, 7}, {3, 1, 6}, {5, 2, 8}}) {
+            fenster->Feld[c][r].Wert = static_cast<std::uint8_t>(d);
+            StreicheKandidat(fenster->Feld, d, c, r);
+        }
         Waehle(spalte, zeile);
         QCOMPARE(fenster->Spalte, spalte);
         QCOMPARE(fenster->Zeile, zeile);

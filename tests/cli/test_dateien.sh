@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Files the tool cannot read: the message is one line, names the file with its control
+# characters escaped, and says why (missing, no permission, a folder, a symbolic link loop);
+# endless or oversized input is refused at the limit.
+# Usage: test_dateien.sh PATH-TO-ziffernkunst-cli
+source "$(dirname "$0")/gemeinsam.sh" "$1"
+
+# One line on stderr that ends with the expected text, exit 1, nothing on stdout.
+erwarte() {
+    local name=$1 text=$2
+    [ $rc -eq 1 ] && [ -z "$aus" ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] && [[ "$err" == *"$text" ]]
+    pruefe "$name" $?
+}
+
+# A name with a line end and an escape sequence is printed escaped, on one line.
+boese=$'fehlt\n\e[31mrot.ss'
+lauf zeigen "$tmp/$boese"
+erwarte "escaped name" 'fehlt\n\x1B[31mrot.ss" kann nicht gelesen werden: sie existiert nicht.'
+! grep -q $'\e' "$tmp/err"
+pruefe "no escape byte reaches the terminal" $?
+
+lauf zaehlen "$tmp"
+erwarte "folder" '" kann nicht gelesen werden: das ist ein Ordner.'
+ln -s kreis2 "$tmp/kreis1"
+ln -s kreis1 "$tmp/kreis2"
+lauf loesen "$tmp/kreis1"
+erwarte "symbolic link loop" '/kreis1" kann nicht gelesen werden: ihre symbolischen Verweise führen im Kreis.'
+
+# No permission; root reads everything, so root runs the tool as nobody.
+printf '.%.0s' {1..81} >"$tmp/geheim.ss"
+chmod 000 "$tmp/geheim.ss"
+chmod 755 "$tmp"
+if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" zeigen "$tmp/geheim.ss" \
+        >"$tmp/aus" 2>"$tmp/err"
+    rc=$?
+    aus=$(cat "$tmp/aus")
+    err=$(cat "$tmp/err")
+else
+    lauf zeigen "$tmp/geheim.ss"
+fi
+erwarte "no permission" '/geheim.ss" kann nicht gelesen werden: die Berechtigung fehlt.'
+
+# Oversized input: a regular file by its real size, an endless device at the limit.
+head -c 100000 /dev/zero | tr '\0' '.' >"$tmp/gross.ss"
+lauf zeigen "$tmp/gross.ss"
+erwarte "large file" '/gross.ss" ist zu groß (100000 Bytes, höchstens 64 KiB).'
+lauf zaehlen /dev/zero
+erwarte "endless device" 'Die Datei "/dev/zero" ist zu groß (mehr als 64 KiB).'
+
+exit $fehler
