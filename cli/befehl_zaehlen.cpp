@@ -8,14 +8,30 @@
 #include "files/ssdatei.h"
 #include "search/suche.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace
 {
+// Lines longer than this are no puzzles; only their length is still counted.
+constexpr std::size_t MaxZeilenSpeicher = 128;
+// Counts are written at least this often, and after every puzzle when standard output is a
+// terminal, so that a long run shows its progress.
+constexpr int AusgabeAlle = 4096;
+
+std::string Dateiname(const std::string& pfad)
+{
+    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
+}
+
 int ZaehleDatei(const std::string& pfad)
 {
     TFeld feld;
@@ -29,26 +45,147 @@ int ZaehleDatei(const std::string& pfad)
     return std::cout ? ExitOk : ExitDatei;
 }
 
-int ZaehleListe(const std::string& pfad)
+// Why a list line is no puzzle, or empty when it is one. `laenge` is the line's full length
+// without its line end; `zeile` holds at most its first MaxZeilenSpeicher characters.
+std::string PruefeZeile(std::string_view zeile, std::size_t laenge)
 {
-    std::vector<std::string_view> raetsel;
-    std::string inhalt;
-    if (!LeseRaetselListe(pfad, inhalt, raetsel)) {
-        return ExitDatei;
+    if (laenge != 81) {
+        return std::to_string(laenge) + " Zeichen statt 81";
+    }
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const unsigned char z = static_cast<unsigned char>(zeile[i]);
+        if (z == '.' || (z >= '0' && z <= '9')) {
+            continue;
+        }
+        std::string zeichen = z >= 0x20 && z < 0x7F
+                                  ? "\"" + std::string(1, static_cast<char>(z)) + "\""
+                                  : "Byte " + std::to_string(z);
+        return "Zeichen " + std::to_string(i + 1) + ": " + zeichen +
+               " ist kein Zellzeichen (1..9, \".\" oder \"0\")";
+    }
+    return {};
+}
+
+// Counts as they are computed: memory stays flat however long the list is.
+class TZaehlAusgabe
+{
+public:
+    TZaehlAusgabe() : Terminal(isatty(STDOUT_FILENO) != 0) { Puffer.reserve(2 * AusgabeAlle); }
+
+    void Zahl(std::int32_t n)
+    {
+        Puffer += std::to_string(n);
+        Puffer += '\n';
+        if (Terminal || ++Offen >= AusgabeAlle) {
+            Leere();
+        }
     }
 
-    std::string ausgabe;
-    ausgabe.reserve(raetsel.size() * 2);
-    for (const std::string_view zeile : raetsel) {
-        // Candidates are not recomputed: the count reads them only at the first empty cell,
-        // where exact candidates strike nothing the digits do not already rule out.
-        TSuche suche;
-        ZaehleLoesungen(FeldAusText(zeile), suche);
-        ausgabe += std::to_string(suche.Loesungen);
-        ausgabe += '\n';
+    // False once writing failed.
+    bool Leere()
+    {
+        if (!Puffer.empty() &&
+            std::fwrite(Puffer.data(), 1, Puffer.size(), stdout) != Puffer.size()) {
+            Fehler = true;
+        }
+        Puffer.clear();
+        Offen = 0;
+        if (std::fflush(stdout) != 0) {
+            Fehler = true;
+        }
+        return !Fehler;
     }
-    std::cout << ausgabe << std::flush;
-    return std::cout ? ExitOk : ExitDatei;
+
+private:
+    bool Terminal;
+    bool Fehler = false;
+    int Offen = 0;
+    std::string Puffer;
+};
+
+int ZaehleListe(const std::string& pfad)
+{
+    int ein = STDIN_FILENO;
+    if (pfad != "-") {
+        ein = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+        if (ein < 0) {
+            std::cerr << "Die Datei \"" << pfad << "\" kann nicht gelesen werden.\n";
+            return ExitDatei;
+        }
+    }
+    // Closes the file on every way out; standard input stays open.
+    const std::unique_ptr<int, void (*)(int*)> schliesse(
+        pfad != "-" ? &ein : nullptr, [](int* f) { close(*f); });
+    TZaehlAusgabe ausgabe;
+    std::string zeile;         // the current line, at most MaxZeilenSpeicher characters
+    std::size_t laenge = 0;    // its full length so far
+    bool zeilenEndeCr = false; // its last character so far was a carriage return
+    std::uint64_t nummer = 0;
+    // Checks and counts one complete line; false (after the message) when it is no puzzle.
+    auto bearbeite = [&]() {
+        ++nummer;
+        if (zeilenEndeCr) {
+            --laenge;
+            if (!zeile.empty() && zeile.size() > laenge) {
+                zeile.pop_back();
+            }
+        }
+        const bool leer = laenge == 0 || zeile.front() == '#';
+        if (!leer) {
+            const std::string grund = PruefeZeile(zeile, laenge);
+            if (!grund.empty()) {
+                // Counts of the lines before go out first, so they are never lost.
+                ausgabe.Leere();
+                std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer
+                          << " ist kein Rätsel: " << grund << ".\n";
+                return false;
+            }
+            // Candidates are not recomputed: the count reads them only at the first empty cell,
+            // where exact candidates strike nothing the digits do not already rule out.
+            TSuche suche;
+            ZaehleLoesungen(FeldAusText(zeile), suche);
+            ausgabe.Zahl(suche.Loesungen);
+        }
+        zeile.clear();
+        laenge = 0;
+        zeilenEndeCr = false;
+        return true;
+    };
+    // Plain reads hand over what is there, so a list typed or piped in slowly is counted line by
+    // line, not once a whole buffer has filled.
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t gelesen = read(ein, puffer, sizeof puffer);
+        if (gelesen == 0) {
+            break;
+        }
+        if (gelesen < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ausgabe.Leere();
+            std::cerr << Dateiname(pfad) << " kann nicht gelesen werden.\n";
+            return ExitDatei;
+        }
+        for (ssize_t i = 0; i < gelesen; ++i) {
+            const char z = puffer[i];
+            if (z == '\n') {
+                if (!bearbeite()) {
+                    return ExitDatei;
+                }
+                continue;
+            }
+            if (zeile.size() < MaxZeilenSpeicher) {
+                zeile += z;
+            }
+            ++laenge;
+            zeilenEndeCr = z == '\r';
+        }
+    }
+    if (laenge > 0 && !bearbeite()) {
+        return ExitDatei;
+    }
+    return ausgabe.Leere() ? ExitOk : ExitDatei;
 }
 
 const TBefehlRegistrierung Registrierung(50, [](CLI::App& app) -> TBefehlAusfuehren {

@@ -36,19 +36,53 @@ lauf zaehlen --liste - <"$tmp/liste.txt"
 [ $rc -eq 0 ] && [ "$aus" = $'1\n2\n0' ]
 pruefe "liste from standard input" $?
 
-# A line that is no puzzle: its number, nothing counted.
+# A line that is no puzzle: its number; the lines before it are counted, those after it not.
 {
-    echo "$eindeutig"
+    echo "$zwei"
     echo "$eindeutig"
     echo "${eindeutig:0:80}x"
+    echo "$eindeutig"
 } >"$tmp/falsch.txt"
 lauf zaehlen --liste "$tmp/falsch.txt"
-[ $rc -eq 1 ] && [ -z "$aus" ] && [[ "$err" == *"Zeile 3"*"Zeichen 81"* ]]
+[ $rc -eq 1 ] && [ "$aus" = $'2\n1' ] && [[ "$err" == *"Zeile 3"*"Zeichen 81"* ]]
 pruefe "bad character" $?
+lauf zaehlen --liste - <"$tmp/falsch.txt"
+[ $rc -eq 1 ] && [ "$aus" = $'2\n1' ] && [[ "$err" == *"Eingabe"*"Zeile 3"* ]]
+pruefe "bad character from standard input" $?
 echo "${eindeutig:0:80}" >"$tmp/kurz.txt"
 lauf zaehlen --liste "$tmp/kurz.txt"
-[ $rc -eq 1 ] && [[ "$err" == *"Zeile 1"*"80 Zeichen"* ]]
+[ $rc -eq 1 ] && [ -z "$aus" ] && [[ "$err" == *"Zeile 1"*"80 Zeichen"* ]]
 pruefe "short line" $?
+# A very long line is measured in full; a CR LF end does not count; no final line end.
+{
+    printf '%s\r\n' "$eindeutig"
+    head -c 100000 /dev/zero | tr '\0' '1'
+} >"$tmp/lang.txt"
+lauf zaehlen --liste "$tmp/lang.txt"
+[ $rc -eq 1 ] && [ "$aus" = "1" ] && [[ "$err" == *"Zeile 2"*"100000 Zeichen statt 81"* ]]
+pruefe "long last line" $?
+printf '%s' "$eindeutig" | { lauf zaehlen --liste -; [ $rc -eq 0 ] && [ "$aus" = "1" ]; }
+pruefe "puzzle without line end from standard input" $?
+
+# Counts come out while the list is still being read: the first is there before input ends.
+mkfifo "$tmp/fifo"
+"$cli" zaehlen --liste - <"$tmp/fifo" >"$tmp/strom" 2>&1 &
+pid=$!
+exec 7>"$tmp/fifo"
+for _ in $(seq 4100); do echo "$eindeutig"; done >&7
+zeilen=0
+for _ in $(seq 100); do
+    zeilen=$(wc -l <"$tmp/strom")
+    [ "$zeilen" -ge 4096 ] && break
+    sleep 0.1
+done
+exec 7>&-
+wait $pid
+rc=$?
+aus="$zeilen lines before the end of input"
+err=""
+[ "$zeilen" -ge 4096 ] && [ $rc -eq 0 ] && [ "$(wc -l <"$tmp/strom")" -eq 4100 ]
+pruefe "counts stream before the input ends" $?
 
 # A file that is no puzzle, a missing file, no file at all.
 echo "kein Rätsel" >"$tmp/kaputt.ss"
