@@ -4,7 +4,8 @@
 #include "core/kandidaten.h"
 #include "search/bewertung.h"
 #include "stepsolver/schritt.h"
-#include "such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ struct TLauf
 };
 TLauf LaufeBisZumEnde(const std::string& text)
 {
-    TFeld feld = RaetselMitKandidaten(text);
+    TFeld feld = MitKandidaten(text);
     TLauf lauf;
     while (true) {
         const TSchritt s = NaechsterSchritt(feld);
@@ -145,8 +146,7 @@ TEST(Bewertung, AgreesWithRunningTheStepCommandToTheEnd)
 // unsolvable puzzles), several solutions.
 TEST(Bewertung, FullUnsolvableAndAmbiguousGrids)
 {
-    const TBewertung voll = Bewerte(FeldAusText(
-        "534678912672195348198342567859761423426853791713924856961537284287419635345286179"));
+    const TBewertung voll = Bewerte(FeldAusText(Loesung));
     EXPECT_EQ(voll.Urteil, TUrteil::OhneProbieren);
     EXPECT_EQ(voll.Zahl(), 0);
     EXPECT_EQ(voll.Text(), "schon gelöst");

@@ -2,13 +2,13 @@
 // the next-step command takes, and the sentences that explain each stage's step.
 
 #include "core/kandidaten.h"
-#include "raster.h"
 #include "stepsolver/erklaerung.h"
 #include "stepsolver/tipp.h"
+#include "tests/hilfen/puzzles.h"
+#include "tests/stepsolver/raster.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -252,24 +252,12 @@ TEST(Tipp, FullOrStalledGridGivesTheCommandsOwnText)
     EXPECT_FALSE(leer.HatSchritt());
 }
 
-std::vector<std::string> LiesSatz(const std::string& name)
-{
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
-    std::vector<std::string> raetsel;
-    for (std::string zeile; std::getline(datei, zeile);) {
-        if (zeile.size() >= 81) {
-            raetsel.push_back(zeile.substr(0, 81));
-        }
-    }
-    return raetsel;
-}
-
 // Rule: on every grid along the way, the hint's final step is exactly the next-step command's
 // step: same stage, cell, digit, marks and resulting grid.
 TEST(Tipp, FinalStepEqualsTheNextStepCommandOnAPublicSet)
 {
     for (const char* satz : {"qqwing_expert_nosym_200_every2.txt", "top95.txt"}) {
-        const std::vector<std::string> raetsel = LiesSatz(satz);
+        const std::vector<std::string> raetsel = LiesPuzzles(satz);
         ASSERT_GT(raetsel.size(), 90u) << satz;
         int schritte = 0;
         for (const std::string& text : raetsel) {
