@@ -16,6 +16,8 @@ const QColor Blau(0, 0, 255);
 const QColor Gelb(255, 255, 0);
 const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
+const QColor TippEinheit(255, 140, 0); // the hint's unit: orange frame
+const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
 // The grid lines between the cells, as a string grid draws them.
 const QColor Linienfarbe(192, 192, 192);
 
@@ -79,6 +81,15 @@ void ZeichneZelle(QPainter& maler,
         } else if (zelle.Kandidaten.Enthaelt(f) && zelle.Wert == 0) {
             maler.fillRect(rechteck, Qt::white);
         }
+    }
+
+    if (ansicht.Tipp != 0) {
+        // A frame, so the cell's own fills (locked, selected, filter) stay visible.
+        const int breite = ansicht.Tipp == 2 ? 5 : 3;
+        maler.setPen(QPen(ansicht.Tipp == 2 ? TippZelle : TippEinheit, breite));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(
+            rechteck.adjusted(breite / 2 + 1, breite / 2 + 1, -breite / 2 - 1, -breite / 2 - 1));
     }
 
     maler.setPen(textfarbe);

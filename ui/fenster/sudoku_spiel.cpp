@@ -18,6 +18,18 @@ void TSG::AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& r
     ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     ansicht.FilterAktiv = FilterAktiv;
     ansicht.Filterziffer = Filterziffer;
+    if (TippGilt()) {
+        // Level 1 frames the unit; from level 2 on the cells it names stand out within it.
+        const TOrt ort{spalte, zeile};
+        const std::vector<TOrt> einheit = TippFelder(Tipp, 1);
+        const std::vector<TOrt> zellen = TippFelder(Tipp, TippStufe);
+        if (std::find(einheit.begin(), einheit.end(), ort) != einheit.end()) {
+            ansicht.Tipp = 1;
+        }
+        if (TippStufe > 1 && std::find(zellen.begin(), zellen.end(), ort) != zellen.end()) {
+            ansicht.Tipp = 2;
+        }
+    }
     ZeichneZelle(maler, rechteck, Feld[spalte][zeile], ansicht, Ausgabe->font());
 }
 
@@ -81,6 +93,7 @@ void TSG::ZeigKandidatenClick()
     }
     const bool an = punkt->isChecked();
     Befehl(QStringLiteral("Loesen"))->setEnabled(an);
+    Befehl(QStringLiteral("Tipp"))->setEnabled(an);
     Befehl(QStringLiteral("Back"))->setEnabled(an);
     Befehl(QStringLiteral("ToolButton25"))->setEnabled(an);
     Ausgabe->update();
