@@ -153,14 +153,11 @@ class TSG : public QMainWindow
     void BackClick();
     void WiderrufenClick();
     void SudokuLoesenClick();
-<<<<<<< Updated upstream
     void KopierenClick();
     void EinfuegenClick();
-=======
     void TippClick();
     void ErklaerenClick();
     void BewertenClick();
->>>>>>> Stashed changes
     // Hilfe
     void HinweiseClick();
     void InfoClick();
