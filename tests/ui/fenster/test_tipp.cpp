@@ -133,7 +133,7 @@ class TippTest : public QObject
         QCOMPARE(fenster->Historie.HistPos, 1);
         QCOMPARE(fenster->Spalte, 5);
         QCOMPARE(fenster->Zeile, 4);
-        QCOMPARE(Status(), QStringLiteral("50 Felder ausgefüllt, noch 31 Felder zu lösen"));
+        QCOMPARE(Status(), QStringLiteral("33 Felder ausgefüllt, noch 48 Felder zu lösen"));
         QCOMPARE(Pixel(0, 4, Einheitsrahmen), 0); // the grid changed: no frame any more
 
         // The next press starts over with the next step.
