@@ -37,7 +37,8 @@ bool LeseRaetsel(const std::string& pfad, TFeld& feld)
 {
     std::string inhalt;
     std::string fehler;
-    if (!LeseEingabe(pfad, inhalt, fehler, MaxDateiGroesse)) {
+    // The reader itself refuses what is too large for its layout.
+    if (!LeseEingabe(pfad, inhalt, fehler, MaxSammlungGroesse)) {
         std::cerr << fehler << '\n';
         return false;
     }

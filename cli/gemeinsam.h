@@ -41,8 +41,8 @@ bool LeseEingabe(const std::string& pfad,
                  std::size_t grenze = 64 * 1024);
 
 // Reads the puzzle file `pfad` ("-" for standard input) into `feld` as opening it in the window
-// does: digits, locked givens, fresh candidates. On failure prints the one-line German reason
-// to standard error and returns false.
+// does: digits, locked givens, fresh candidates; of a collection, its first puzzle. On failure
+// prints the one-line German reason to standard error and returns false.
 bool LeseRaetsel(const std::string& pfad, TFeld& feld);
 
 // The grid in the written form, with the LF line ends of standard output: 9 lines of 9

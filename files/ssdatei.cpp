@@ -3,6 +3,7 @@
 #include "core/kandidaten.h"
 #include "files/eingabe.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <vector>
@@ -126,14 +127,17 @@ bool LeseReihe(const TZeile& zeile, bool einzeilig, std::uint8_t* ziffern, TLese
     return true;
 }
 
-// Applies the layout rules and reads the rows; on failure sets the status and returns false.
-bool LeseZeilen(std::vector<TZeile> zeilen, TLeseErgebnis& ergebnis)
+// Applies the layout rules to `zeilen` and reads the rows; on failure sets the status and
+// returns false. `davor` is the number of the file line in front of the list (0 when the list
+// starts the file): a missing line is counted on from the list's last line, or from there.
+bool LeseZeilen(std::vector<TZeile> zeilen, int davor, TLeseErgebnis& ergebnis)
 {
-    const std::size_t zeilenInDatei = zeilen.size();
+    const std::size_t zeilenInListe = zeilen.size();
+    const int naechste = zeilen.empty() ? davor + 1 : zeilen.back().Nummer + 1;
     auto fehlt = [&] {
         ergebnis.Status = TLeseStatus::ZeileFehlt;
-        ergebnis.Zeile = static_cast<int>(zeilenInDatei) + 1;
-        ergebnis.Anzahl = zeilenInDatei;
+        ergebnis.Zeile = naechste;
+        ergebnis.Anzahl = zeilenInListe;
         return false;
     };
     if (zeilen.size() > 2 && Enthaelt(zeilen[0], '*')) {
@@ -164,20 +168,22 @@ bool LeseZeilen(std::vector<TZeile> zeilen, TLeseErgebnis& ergebnis)
                 const char z = ganz.Text[p];
                 if (!(z >= '1' && z <= '9') && !IstLeer(z)) {
                     ergebnis.Status = TLeseStatus::FalschesZeichen;
-                    ergebnis.Zeile = 1;
-                    ergebnis.Zeichen = static_cast<int>(p) + 1;
+                    ergebnis.Zeile = ganz.Nummer;
+                    ergebnis.Zeichen = ganz.Versatz + static_cast<int>(p) + 1;
                     ergebnis.Byte = static_cast<unsigned char>(z);
                     return false;
                 }
             }
             ergebnis.Status = TLeseStatus::ZuWenigZellen;
-            ergebnis.Zeile = 1;
+            ergebnis.Zeile = ganz.Nummer;
             ergebnis.Anzahl = ganz.Text.size();
             return false;
         }
         zeilen.clear();
         for (int r = 0; r < Groesse; ++r) {
-            zeilen.push_back({ganz.Text.substr(static_cast<std::size_t>(r) * 9, 9), 1, r * 9});
+            zeilen.push_back({ganz.Text.substr(static_cast<std::size_t>(r) * 9, 9),
+                              ganz.Nummer,
+                              ganz.Versatz + r * 9});
         }
     }
     if (zeilen.size() < Groesse) {
@@ -192,6 +198,163 @@ bool LeseZeilen(std::vector<TZeile> zeilen, TLeseErgebnis& ergebnis)
         }
     }
     return true;
+}
+
+bool IstLeerraum(char z)
+{
+    return z == ' ' || z == '\t';
+}
+
+// The line without its leading blanks and tabs; Versatz moves on by what was cut.
+TZeile OhneEinzug(TZeile zeile)
+{
+    std::size_t p = 0;
+    while (p < zeile.Text.size() && IstLeerraum(zeile.Text[p])) {
+        ++p;
+    }
+    zeile.Text.remove_prefix(p);
+    zeile.Versatz += static_cast<int>(p);
+    return zeile;
+}
+
+// A line with something to read: neither empty, nor blank, nor a remark starting with "#".
+bool HatInhalt(const TZeile& zeile)
+{
+    const TZeile text = OhneEinzug(zeile);
+    return !text.Text.empty() && text.Text.front() != '#';
+}
+
+bool IstZelle(char z)
+{
+    return (z >= '1' && z <= '9') || IstLeer(z);
+}
+
+// The length of the run of cell characters the (indented) line starts with.
+std::size_t ZellenAmStueck(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && IstZelle(text[n])) {
+        ++n;
+    }
+    return n;
+}
+
+bool IstAbschnitt(const TZeile& zeile, std::string_view name)
+{
+    std::string_view text = OhneEinzug(zeile).Text;
+    while (!text.empty() && IstLeerraum(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.size() != name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto klein = [](char z) { return z >= 'A' && z <= 'Z' ? char(z - 'A' + 'a') : z; };
+        if (klein(text[i]) != klein(name[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line of a collection: 81 cells, then the end, or a blank, tab or "#" with a remark.
+bool LeseSammlungsZeile(const TZeile& zeile, TSammlungsRaetsel& raetsel, TLeseErgebnis& ergebnis)
+{
+    const TZeile text = OhneEinzug(zeile);
+    auto falsch = [&](std::size_t p) {
+        ergebnis.Status = TLeseStatus::FalschesZeichen;
+        ergebnis.Zeile = text.Nummer;
+        ergebnis.Zeichen = text.Versatz + static_cast<int>(p) + 1;
+        ergebnis.Byte = static_cast<unsigned char>(text.Text[p]);
+        return false;
+    };
+    const std::size_t zellen = std::min<std::size_t>(ZellenAmStueck(text.Text), 81);
+    if (zellen < 81) {
+        if (zellen < text.Text.size() && !IstLeerraum(text.Text[zellen]) &&
+            text.Text[zellen] != '#') {
+            return falsch(zellen);
+        }
+        ergebnis.Status = TLeseStatus::ZuWenigZellen;
+        ergebnis.Zeile = text.Nummer;
+        ergebnis.Anzahl = zellen;
+        return false;
+    }
+    if (text.Text.size() > 81) {
+        const char danach = text.Text[81];
+        if (IstZelle(danach)) {
+            ergebnis.Status = TLeseStatus::ZuVieleZellen;
+            ergebnis.Zeile = text.Nummer;
+            ergebnis.Zeichen = text.Versatz + 82;
+            return false;
+        }
+        if (!IstLeerraum(danach) && danach != '#') {
+            return falsch(81);
+        }
+    }
+    raetsel.Zeile = text.Nummer;
+    for (std::size_t i = 0; i < 81; ++i) {
+        const char z = text.Text[i];
+        raetsel.Ziffern[i] = z >= '1' && z <= '9' ? static_cast<std::uint8_t>(z - '0') : 0;
+    }
+    return true;
+}
+
+bool LeseSammlung(const std::vector<TZeile>& inhalt, TLeseErgebnis& ergebnis)
+{
+    ergebnis.Form = TDateiForm::Sammlung;
+    std::vector<TSammlungsRaetsel> sammlung(inhalt.size());
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        if (!LeseSammlungsZeile(inhalt[i], sammlung[i], ergebnis)) {
+            return false;
+        }
+    }
+    ergebnis.Ziffern = sammlung.front().Ziffern;
+    ergebnis.Sammlung = std::move(sammlung);
+    return true;
+}
+
+// Recognises the exchange formats by content and reads the file; see the header for the order.
+bool LeseText(const std::vector<TZeile>& zeilen, TLeseErgebnis& ergebnis)
+{
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (!IstAbschnitt(zeilen[i], "[Puzzle]")) {
+            continue;
+        }
+        ergebnis.Kopf = TDateiKopf::PuzzleAbschnitt;
+        ergebnis.KopfZeile = zeilen[i].Nummer;
+        std::vector<TZeile> abschnitt;
+        for (std::size_t j = i + 1; j < zeilen.size(); ++j) {
+            if (OhneEinzug(zeilen[j]).Text.starts_with('[')) {
+                break;
+            }
+            abschnitt.push_back(zeilen[j]);
+        }
+        return LeseZeilen(std::move(abschnitt), zeilen[i].Nummer, ergebnis);
+    }
+
+    std::vector<TZeile> inhalt;
+    for (const TZeile& zeile : zeilen) {
+        if (HatInhalt(zeile)) {
+            inhalt.push_back(zeile);
+        }
+    }
+    if (inhalt.size() >= 2 && ZellenAmStueck(OhneEinzug(inhalt.front()).Text) >= 81) {
+        return LeseSammlung(inhalt, ergebnis);
+    }
+    if (inhalt.size() == 1) {
+        return LeseZeilen({OhneEinzug(inhalt.front())}, 0, ergebnis);
+    }
+    std::size_t kopf = 0;
+    while (kopf < zeilen.size() && OhneEinzug(zeilen[kopf]).Text.starts_with('#')) {
+        ++kopf;
+    }
+    if (kopf == 0) {
+        return LeseZeilen(zeilen, 0, ergebnis);
+    }
+    ergebnis.Kopf = TDateiKopf::Kommentare;
+    return LeseZeilen({zeilen.begin() + static_cast<std::ptrdiff_t>(kopf), zeilen.end()},
+                      zeilen[kopf - 1].Nummer,
+                      ergebnis);
 }
 
 std::string Zahl(std::size_t n)
@@ -223,21 +386,35 @@ std::string ZeichenName(unsigned char b)
 TLeseErgebnis LeseSudokuText(std::string_view bytes)
 {
     TLeseErgebnis ergebnis;
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Bom)) {
+        bytes.remove_prefix(Bom.size());
+    }
     if (bytes.empty()) {
         ergebnis.Status = TLeseStatus::Leer;
         return ergebnis;
     }
-    if (bytes.size() > MaxDateiGroesse) {
+    auto zuGross = [&] {
+        ergebnis = TLeseErgebnis{};
         ergebnis.Status = TLeseStatus::ZuGross;
         ergebnis.Anzahl = bytes.size();
         return ergebnis;
+    };
+    if (bytes.size() > MaxSammlungGroesse) {
+        return zuGross();
     }
-    if (LeseZeilen(TeileInZeilen(bytes), ergebnis)) {
+    const bool gelesen = LeseText(TeileInZeilen(bytes), ergebnis);
+    // Only a collection may be larger than a single puzzle file.
+    if (bytes.size() > MaxDateiGroesse && ergebnis.Form != TDateiForm::Sammlung) {
+        return zuGross();
+    }
+    if (gelesen) {
         ergebnis.Status = TLeseStatus::Gelesen;
         return ergebnis;
     }
     // A refused file gives back no digits, and one holding binary bytes is called what it is.
     ergebnis.Ziffern.fill(0);
+    ergebnis.Sammlung.clear();
     FindeSteuerzeichen(bytes, ergebnis);
     return ergebnis;
 }
@@ -255,11 +432,24 @@ std::string LeseFehlerText(const TLeseErgebnis& e, std::string_view dateiname)
     case TLeseStatus::Leer:
         return datei + " ist leer.";
     case TLeseStatus::ZuGross:
+        if (e.Anzahl > MaxSammlungGroesse) {
+            return datei + " ist zu groß (" + Zahl(e.Anzahl) + " Bytes, eine Sammlung " +
+                   "höchstens " + Zahl(MaxSammlungGroesse / 1024 / 1024) + " MiB).";
+        }
         return datei + " ist zu groß (" + Zahl(e.Anzahl) + " Bytes, höchstens " +
                Zahl(MaxDateiGroesse / 1024) + " KiB).";
     case TLeseStatus::KeinText:
         return passt + stelle + ": " + ZeichenName(e.Byte) + " - das ist keine Textdatei.";
     case TLeseStatus::ZeileFehlt:
+        if (e.Kopf == TDateiKopf::PuzzleAbschnitt) {
+            return passt + zeile + " fehlt. Der Abschnitt [Puzzle] in Zeile " +
+                   std::to_string(e.KopfZeile) + " braucht 9 Zeilen mit je 9 Zellen; er hat " +
+                   "nur " + Zahl(e.Anzahl) + ".";
+        }
+        if (e.Kopf == TDateiKopf::Kommentare && e.Form == TDateiForm::Einfach) {
+            return passt + zeile + " fehlt. Nach den Zeilen mit \"#\" braucht ein Sudoku 9 " +
+                   "Zeilen mit je 9 Zellen; die Datei hat nur " + Zahl(e.Anzahl) + ".";
+        }
         switch (e.Form) {
         case TDateiForm::Gerahmt:
             return passt + zeile + " fehlt. Zeile 1 enthält \"*\", also ist die Datei " +
@@ -273,8 +463,12 @@ std::string LeseFehlerText(const TLeseErgebnis& e, std::string_view dateiname)
         }
     case TLeseStatus::ZuWenigZellen:
         if (e.Form == TDateiForm::Einzeilig) {
-            return passt + "Zeile 1 hat nur " + Zahl(e.Anzahl) +
+            return passt + zeile + " hat nur " + Zahl(e.Anzahl) +
                    " Zeichen; eine Datei aus einer Zeile braucht 81 Zellen.";
+        }
+        if (e.Form == TDateiForm::Sammlung) {
+            return passt + zeile + " hat nur " + Zahl(e.Anzahl) +
+                   " Zellen; in einer Sammlung steht jedes Rätsel in einer Zeile aus 81 Zellen.";
         }
         if (e.Anzahl == 0) {
             return passt + zeile + " enthält keine Zelle; jede Zeile des Sudokus braucht 9.";
@@ -289,19 +483,39 @@ std::string LeseFehlerText(const TLeseErgebnis& e, std::string_view dateiname)
         return passt + stelle + ": " + ZeichenName(e.Byte) +
                " ist kein Zellzeichen (erlaubt sind 1 bis 9 und für eine leere Zelle \".\", " +
                "\"0\" oder \"X\"" + (e.Byte == 'x' ? ", nur großes X" : "") + ").";
+    case TLeseStatus::ZuVieleZellen:
+        return passt + stelle + ": mehr als 81 Zellen; in einer Sammlung steht jedes Rätsel " +
+               "in einer Zeile aus 81 Zellen, eine Bemerkung dahinter folgt nach einem " +
+               "Leerzeichen oder \"#\".";
     }
     return {};
 }
 
-void UebernimmGelesenes(const TLeseErgebnis& ergebnis, TFeld& feld)
+std::size_t AnzahlRaetsel(const TLeseErgebnis& ergebnis)
 {
     if (!ergebnis.Gelesen()) {
+        return 0;
+    }
+    return ergebnis.Sammlung.empty() ? 1 : ergebnis.Sammlung.size();
+}
+
+const std::array<std::uint8_t, 81>& RaetselZiffern(const TLeseErgebnis& ergebnis,
+                                                   std::size_t nummer)
+{
+    assert(nummer < AnzahlRaetsel(ergebnis));
+    return ergebnis.Sammlung.empty() ? ergebnis.Ziffern : ergebnis.Sammlung[nummer].Ziffern;
+}
+
+void UebernimmGelesenes(const TLeseErgebnis& ergebnis, TFeld& feld, std::size_t nummer)
+{
+    if (nummer >= AnzahlRaetsel(ergebnis)) {
         return;
     }
+    const auto& ziffern = RaetselZiffern(ergebnis, nummer);
     for (int r = 0; r < Groesse; ++r) {
         for (int c = 0; c < Groesse; ++c) {
             TZelle& zelle = feld[c][r];
-            zelle.Wert = ergebnis.Ziffern[static_cast<std::size_t>(r * Groesse + c)];
+            zelle.Wert = ziffern[static_cast<std::size_t>(r * Groesse + c)];
             zelle.Gesperrt = zelle.Wert != 0;
         }
     }

@@ -1,5 +1,6 @@
-// Arbitrary bytes into the puzzle file reader: every input ends in a grid or in an error with a
-// message, and a grid read survives being written and read again unchanged.
+// Arbitrary bytes into the puzzle file reader: every input ends in a grid (or a collection of
+// grids) or in an error with a message, and a grid read survives being written and read again
+// unchanged.
 
 #include "files/ssdatei.h"
 
@@ -27,21 +28,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (auto z : ergebnis.Ziffern) {
             Pruefe(z == 0);
         }
+        Pruefe(ergebnis.Sammlung.empty() && AnzahlRaetsel(ergebnis) == 0);
         return 0;
     }
     for (auto z : ergebnis.Ziffern) {
         Pruefe(z <= 9);
     }
     Pruefe(LeseFehlerText(ergebnis).empty());
+    // A collection holds at least two puzzles, each on a later line than the one before.
+    const std::size_t anzahl = AnzahlRaetsel(ergebnis);
+    Pruefe((ergebnis.Form == TDateiForm::Sammlung) == (anzahl >= 2));
+    for (std::size_t i = 0; i < ergebnis.Sammlung.size(); ++i) {
+        Pruefe(ergebnis.Sammlung[i].Zeile > (i == 0 ? 0 : ergebnis.Sammlung[i - 1].Zeile));
+        for (auto z : ergebnis.Sammlung[i].Ziffern) {
+            Pruefe(z <= 9);
+        }
+    }
+    if (anzahl >= 2) {
+        Pruefe(ergebnis.Ziffern == ergebnis.Sammlung.front().Ziffern);
+    }
 
+    // The last puzzle is taken over and written: the written form reads back the same digits.
     TFeld feld;
-    UebernimmGelesenes(ergebnis, feld);
+    UebernimmGelesenes(ergebnis, feld, anzahl - 1);
     const std::string text = SchreibeSudokuText(feld);
     Pruefe(text.size() == GeschriebeneGroesse);
     const TLeseErgebnis nochmal = LeseSudokuText(text);
     Pruefe(nochmal.Gelesen());
     Pruefe(nochmal.Form == TDateiForm::Einfach);
-    Pruefe(nochmal.Ziffern == ergebnis.Ziffern);
+    Pruefe(nochmal.Ziffern == RaetselZiffern(ergebnis, anzahl - 1));
     for (int c = 0; c < Groesse; ++c) {
         for (int r = 0; r < Groesse; ++r) {
             Pruefe(feld[c][r].Gesperrt == (feld[c][r].Wert != 0));

@@ -41,11 +41,12 @@ else
 fi
 erwarte "no permission" '/geheim.ss" kann nicht gelesen werden: die Berechtigung fehlt.'
 
-# Oversized input: a regular file by its real size, an endless device at the limit.
+# Oversized input: a regular file by its real size, an endless device at the limit (that of a
+# collection, the largest file the reader takes).
 head -c 100000 /dev/zero | tr '\0' '.' >"$tmp/gross.ss"
 lauf zeigen "$tmp/gross.ss"
 erwarte "large file" '/gross.ss" ist zu groß (100000 Bytes, höchstens 64 KiB).'
 lauf zaehlen /dev/zero
-erwarte "endless device" 'Die Datei "/dev/zero" ist zu groß (mehr als 64 KiB).'
+erwarte "endless device" 'Die Datei "/dev/zero" ist zu groß (mehr als 8 MiB).'
 
 exit $fehler

@@ -49,6 +49,21 @@ lauf zeigen "$tmp/gross.ss"
 [ $rc -eq 1 ] && grep -q "zu groß" "$tmp/err"
 pruefe "over 64 KiB" $?
 
+# The exchange formats: a SudoCue file behind a byte-order mark, and a collection larger than
+# 64 KiB, of which the first puzzle is shown.
+{ printf '\xef\xbb\xbf#AAnna\r\n#LEasy\r\n'; cat "$tmp/einfach.ss"; } >"$tmp/sudocue.sdk"
+{
+    printf '# Sammlung\n'
+    tr -d '\r\n' <"$tmp/einfach.ss"
+    printf '\n'
+    for _ in $(seq 1000); do printf '%081d\n' 0; done
+} >"$tmp/sammlung.sdm"
+for f in sudocue.sdk sammlung.sdm; do
+    lauf zeigen "$tmp/$f"
+    [ $rc -eq 0 ] && [ "$aus" = "$erwartet" ] && [ -z "$err" ]
+    pruefe "exchange format $f" $?
+done
+
 # Wrong arguments: exit 2 with the usage on stderr; --help: exit 0 with the usage on stdout.
 for args in "zeigen" "zeigen a b" "zeigen --gibtsnicht x"; do
     # shellcheck disable=SC2086

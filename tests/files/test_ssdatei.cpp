@@ -84,7 +84,23 @@ struct TPassendFall
     const char* Name;
     std::string Bytes;
     TDateiForm Form;
+    TDateiKopf Kopf = TDateiKopf::Keiner;
 };
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+// Each line of `s` with one blank in front.
+std::string Eingerueckt(const std::string& s)
+{
+    std::string aus = " ";
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        aus.push_back(s[i]);
+        if (s[i] == '\n' && i + 1 < s.size()) {
+            aus.push_back(' ');
+        }
+    }
+    return aus;
+}
 
 std::vector<TPassendFall> PassendeFaelle()
 {
@@ -128,6 +144,41 @@ std::vector<TPassendFall> PassendeFaelle()
          TDateiForm::Gerahmt},
         {"OneLine", Raetsel, TDateiForm::Einzeilig},
         {"OneLineCrLfAndTailIgnored", Raetsel + " | Quelle: top95\r\n", TDateiForm::Einzeilig},
+        // The exchange formats of other programs.
+        {"ByteOrderMarkPlain", Bom + Einfach("\r\n"), TDateiForm::Einfach},
+        {"ByteOrderMarkFramed",
+         Bom + rahmen + "\n" + Trennlinien(true, "|---+---+---|", "\n") + rahmen + "\n",
+         TDateiForm::Gerahmt},
+        {"ByteOrderMarkOneLine", Bom + Raetsel, TDateiForm::Einzeilig},
+        {"OneLineIndentedWithTrailingLines",
+         " " + Raetsel + "\r\n\r\n   \r\n# gelöst in 4 Minuten\r\n",
+         TDateiForm::Einzeilig},
+        {"OneLineAfterRemarks", "# Sudoku der Woche\n#\n\t" + Raetsel + "\n", TDateiForm::Einzeilig},
+        {"OtherProgramFramedIndentedWithTrailingLines",
+         Eingerueckt(rahmen + "\r\n" + Trennlinien(true, "|---+---+---|") + rahmen + "\r\n") +
+             "\r\n Notizen:\r\n 1.2.3\r\n",
+         TDateiForm::Gerahmt},
+        {"OtherProgramSeparatorsIndented",
+         Eingerueckt(Trennlinien(false, "---+---+---", "\n")),
+         TDateiForm::Trennlinien},
+        {"SudoCueMetadata",
+         "#AFrans\r\n#DEin Rätsel\r\n#CNur Einzelne\r\n#B03-08-2006\r\n#SSudoCue\r\n"
+         "#LEasy\r\n#Uhttp://example.org/\r\n" +
+             Einfach("\r\n"),
+         TDateiForm::Einfach,
+         TDateiKopf::Kommentare},
+        {"SudoCueMetadataWithSeparators",
+         Bom + "#AAnna\n" + Trennlinien(false, "---+---+---", "\n"),
+         TDateiForm::Trennlinien,
+         TDateiKopf::Kommentare},
+        {"SadManPuzzleSection",
+         "[Puzzle]\r\n" + Einfach("\r\n") + "[State]\r\n" + Einfach("\r\n"),
+         TDateiForm::Einfach,
+         TDateiKopf::PuzzleAbschnitt},
+        {"SadManSectionAfterOtherLinesAnyCase",
+         "#AAnna\n[Info]\nAutor=Anna 123456789\n [puzzle] \n" + Einfach("\n"),
+         TDateiForm::Einfach,
+         TDateiKopf::PuzzleAbschnitt},
     };
 }
 
@@ -147,6 +198,8 @@ TEST_P(FittingFile, ReadsTheSameGridAsThePlainForm)
     ASSERT_EQ(e.Status, TLeseStatus::Gelesen) << LeseFehlerText(e);
     EXPECT_EQ(Digits(e), Raetsel);
     EXPECT_EQ(e.Form, GetParam().Form);
+    EXPECT_EQ(e.Kopf, GetParam().Kopf);
+    EXPECT_EQ(AnzahlRaetsel(e), 1u);
     EXPECT_TRUE(LeseFehlerText(e).empty());
 }
 
@@ -225,6 +278,78 @@ std::vector<TFehlerFall> FehlerFaelle()
         {"OneLineBadCell", einzeiligFalsch, TLeseStatus::FalschesZeichen, 1, 50, 0},
         {"OneLineTooShort", Raetsel.substr(0, 80) + "\r\n", TLeseStatus::ZuWenigZellen, 1, 0, 80},
         {"OneLineShortWithBlank", "53 7", TLeseStatus::FalschesZeichen, 1, 3, 0},
+        // The exchange formats: positions are those of the file as an editor shows it.
+        {"ByteOrderMarkOnly", Bom, TLeseStatus::Leer, 0, 0, 0},
+        {"ByteOrderMarkNotCounted", Bom + kleinesX, TLeseStatus::FalschesZeichen, 3, 4, 0},
+        {"OneLineIndentedTooShort",
+         "  " + Raetsel.substr(0, 80) + "\n\n",
+         TLeseStatus::ZuWenigZellen,
+         1,
+         0,
+         80},
+        {"OneLineAfterRemarkBadCell",
+         "# a\n" + einzeiligFalsch,
+         TLeseStatus::FalschesZeichen,
+         2,
+         50,
+         0},
+        {"SudoCueEightRows",
+         "#AAnna\n#LHard\n" + Einfach("\n").substr(0, 80),
+         TLeseStatus::ZeileFehlt,
+         11,
+         0,
+         8},
+        {"SudoCueBadCell", "#AAnna\n" + tab, TLeseStatus::FalschesZeichen, 9, 3, 0},
+        {"SadManShortSection",
+         "[Puzzle]\n" + Einfach("\n").substr(0, 50) + "[State]\n" + Einfach("\n"),
+         TLeseStatus::ZeileFehlt,
+         7,
+         0,
+         5},
+        {"SadManEmptySectionAtEnd", "#A\n[Puzzle]\n", TLeseStatus::ZeileFehlt, 3, 0, 0},
+        {"SadManBadCell", "[Puzzle]\n" + kleinesX, TLeseStatus::FalschesZeichen, 4, 4, 0},
+        {"CollectionShortLine",
+         "# Liste\n" + Raetsel + "\n" + Raetsel.substr(1) + "\n",
+         TLeseStatus::ZuWenigZellen,
+         3,
+         0,
+         80},
+        {"CollectionBadCell",
+         Raetsel + "\n\n" + Raetsel.substr(0, 16) + "?" + Raetsel.substr(17),
+         TLeseStatus::FalschesZeichen,
+         3,
+         17,
+         0},
+        {"CollectionIndentedLineBadCell",
+         Raetsel + "\r\n  " + Raetsel.substr(0, 4) + "x" + Raetsel.substr(5),
+         TLeseStatus::FalschesZeichen,
+         2,
+         7,
+         0},
+        {"CollectionEightyTwoCells",
+         Raetsel + "\n" + Raetsel + "5 # zu lang\n",
+         TLeseStatus::ZuVieleZellen,
+         2,
+         82,
+         0},
+        {"CollectionRemarkWithoutSeparator",
+         Raetsel + "\n" + Raetsel + ";1.2\n",
+         TLeseStatus::FalschesZeichen,
+         2,
+         82,
+         0},
+        {"CollectionTrailingTextLine",
+         Raetsel + "\nGelöst von Anna\n",
+         TLeseStatus::FalschesZeichen,
+         2,
+         1,
+         0},
+        {"CollectionOverEightMiB",
+         std::string(MaxSammlungGroesse + 1 - 82 * 2, '\n') + Raetsel + "\n" + Raetsel + "\n",
+         TLeseStatus::ZuGross,
+         0,
+         0,
+         MaxSammlungGroesse + 1},
     };
 }
 
@@ -267,6 +392,59 @@ INSTANTIATE_TEST_SUITE_P(BadInput,
                          testing::ValuesIn(FehlerFaelle()),
                          [](const auto& fall) { return std::string(fall.param.Name); });
 
+// A collection holds every puzzle with its line in file order; blank lines, remark lines and
+// remarks behind a puzzle are skipped, and only a collection may be larger than 64 KiB.
+TEST(LeseSudokuText, CollectionHoldsEveryPuzzleWithItsLine)
+{
+    const std::string zweites = Ersetze(Raetsel, '.', '0');
+    std::string drittes = Raetsel;
+    drittes[40] = '9';
+    std::string gross;
+    while (gross.size() <= MaxDateiGroesse) {
+        gross += Raetsel + "\n";
+    }
+    struct TFall
+    {
+        const char* Name;
+        std::string Bytes;
+        std::vector<int> Zeilen;
+    };
+    const std::vector<TFall> faelle = {
+        {"sdm", Raetsel + "\r\n" + zweites + "\r\n" + drittes + "\r\n", {1, 2, 3}},
+        {"txt with remarks",
+         Bom + "# top3\n\n" + Raetsel + "  # leicht\n  " + zweites + "\t12.5\n#\n" + drittes,
+         {3, 4, 6}},
+        {"nine lines of 81 cells are nine puzzles",
+         [&] {
+             std::string neun;
+             for (int i = 0; i < 9; ++i) {
+                 neun += (i % 3 == 0 ? Raetsel : i % 3 == 1 ? zweites : drittes) + "\n";
+             }
+             return neun;
+         }(),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const TLeseErgebnis e = LeseSudokuText(fall.Bytes);
+        ASSERT_EQ(e.Status, TLeseStatus::Gelesen) << LeseFehlerText(e);
+        EXPECT_EQ(e.Form, TDateiForm::Sammlung);
+        ASSERT_EQ(AnzahlRaetsel(e), fall.Zeilen.size());
+        for (std::size_t i = 0; i < fall.Zeilen.size(); ++i) {
+            EXPECT_EQ(e.Sammlung[i].Zeile, fall.Zeilen[i]) << i;
+            TLeseErgebnis einzeln;
+            einzeln.Ziffern = RaetselZiffern(e, i);
+            EXPECT_EQ(Digits(einzeln), i % 3 == 2 ? drittes : Raetsel) << i;
+        }
+        EXPECT_EQ(e.Ziffern, e.Sammlung.front().Ziffern);
+    }
+
+    const TLeseErgebnis e = LeseSudokuText(gross);
+    ASSERT_GT(gross.size(), MaxDateiGroesse);
+    ASSERT_EQ(e.Status, TLeseStatus::Gelesen) << LeseFehlerText(e);
+    EXPECT_EQ(AnzahlRaetsel(e), gross.size() / 82);
+}
+
 // The size limit is inclusive: a fitting file of exactly 64 KiB (extra lines) is read.
 TEST(LeseSudokuText, FileOfExactlySixtyFourKiBIsRead)
 {
@@ -287,6 +465,12 @@ TEST(LeseFehlerText, SaysWhatIsWrong)
               "Die Datei passt nicht: Zeile 3 fehlt. Ein Sudoku braucht 9 Zeilen mit je 9 "
               "Zellen; die Datei hat nur 2.");
     EXPECT_EQ(LeseFehlerText(LeseSudokuText(""), "leer.ss"), "Die Datei \"leer.ss\" ist leer.");
+    EXPECT_EQ(LeseFehlerText(LeseSudokuText("[Puzzle]\n" + Reihe(0) + "\n" + Reihe(1) + "\n[State]\n")),
+              "Die Datei passt nicht: Zeile 4 fehlt. Der Abschnitt [Puzzle] in Zeile 1 braucht 9 "
+              "Zeilen mit je 9 Zellen; er hat nur 2.");
+    EXPECT_EQ(LeseFehlerText(LeseSudokuText(Raetsel + "\n" + Raetsel.substr(9))),
+              "Die Datei passt nicht: Zeile 2 hat nur 72 Zellen; in einer Sammlung steht jedes "
+              "Rätsel in einer Zeile aus 81 Zellen.");
     const std::string binaer = LeseFehlerText(LeseSudokuText(std::string("ab\x02", 3)));
     EXPECT_NE(binaer.find("Steuerzeichen 0x02"), std::string::npos) << binaer;
     EXPECT_NE(binaer.find("keine Textdatei"), std::string::npos) << binaer;
@@ -336,6 +520,26 @@ TEST(UebernimmGelesenes, SaveAndReopenRoundTripLocksEveryDigit)
     }
     EXPECT_TRUE(offen[4][4].Markiert) << "opening leaves the marks alone";
     EXPECT_EQ(SchreibeSudokuText(offen), text);
+}
+
+// The puzzle chosen from a collection is the one taken over; a number past its end changes
+// nothing.
+TEST(UebernimmGelesenes, TakesTheChosenPuzzleOfACollection)
+{
+    std::string zweites = Raetsel;
+    zweites[80] = '.';
+    zweites[0] = '.';
+    const TLeseErgebnis e = LeseSudokuText(Raetsel + "\n" + zweites + "\n");
+    ASSERT_EQ(AnzahlRaetsel(e), 2u);
+    TFeld feld;
+    UebernimmGelesenes(e, feld, 1);
+    EXPECT_EQ(FeldAlsText(feld), zweites);
+    EXPECT_FALSE(feld[0][0].Gesperrt);
+    EXPECT_TRUE(feld[1][0].Gesperrt);
+    UebernimmGelesenes(e, feld, 2);
+    EXPECT_EQ(FeldAlsText(feld), zweites);
+    UebernimmGelesenes(e, feld, 0);
+    EXPECT_EQ(FeldAlsText(feld), Raetsel);
 }
 
 // A refused file leaves the grid exactly as it was: no half-read puzzle.

@@ -69,7 +69,7 @@ TEST_P(AufgabeJeGrad, UniquePuzzleIsSymmetricAndMatchesStreichungen)
         const TLauf lauf = Erzeuge(grad, true, saat);
         ASSERT_TRUE(lauf.Bau.Erfolg) << "seed " << saat;
         const std::string text = FeldAlsText(lauf.Feld);
-        EXPECT_EQ(pruefen::ZaehleLoesungenBis(text), 1) << text;
+        EXPECT_EQ(ReferenzAnzahl(text), 1) << text;
         EXPECT_TRUE(pruefen::IstPunktsymmetrisch(text)) << text;
         EXPECT_TRUE(pruefen::PasstZu(text, FeldAlsText(lauf.Vollgitter))) << text;
         const bool mitte = lauf.Feld[4][4].Wert == 0;

@@ -114,7 +114,7 @@ TEST(CliErzeugen, PrintsUniqueSymmetricPuzzlesReproduciblyBySeed)
     for (const std::string& z : zeilen) {
         ASSERT_EQ(z.size(), 81U) << z;
         EXPECT_EQ(z.find_first_not_of(".123456789"), std::string::npos) << z;
-        EXPECT_EQ(pruefen::ZaehleLoesungenBis(z), 1) << z;
+        EXPECT_EQ(ReferenzAnzahl(z), 1) << z;
         EXPECT_TRUE(pruefen::IstPunktsymmetrisch(z)) << z;
     }
     EXPECT_NE(lauf.Fehler.find("4 Rätsel"), std::string::npos) << lauf.Fehler;

@@ -2,7 +2,8 @@
 
 #include "search/folgere.h"
 #include "search/suche.h"
-#include "tests/search/such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ void PruefeSatz(const std::string& satz, int schritt, std::int32_t erwartet)
     const auto puzzles = LiesPuzzles(satz, schritt);
     ASSERT_FALSE(puzzles.empty()) << "set not found: " << satz;
     for (const auto& text : puzzles) {
-        const TFeld feld = RaetselMitKandidaten(text);
+        const TFeld feld = MitKandidaten(text);
         TSuche schnell;
         ZaehleLoesungen(feld, schnell);
         TSuche referenz;

@@ -1,77 +1,26 @@
 #include "core/kandidaten.h"
 #include "search/folgere.h"
 #include "stepsolver/schritt.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
+#include "tests/hilfen/referenz.h"
 #include "tests/stepsolver/raster.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<std::string> LiesSatz(const std::string& name, std::size_t jeder = 1)
+// Loesung with the cells of the given indexes (row * 9 + column) emptied.
+std::string Ohne(std::initializer_list<int> zellen)
 {
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
-    if (!datei) {
-        ADD_FAILURE() << "puzzle set missing: " << SUDOKU_PUZZLES << "/" << name;
-    }
-    std::vector<std::string> texte;
-    std::string zeile;
-    for (std::size_t i = 0; std::getline(datei, zeile); ++i) {
-        if (zeile.size() >= 81 && i % jeder == 0) {
-            texte.push_back(zeile.substr(0, 81));
-        }
-    }
-    return texte;
-}
-
-TFeld MitKandidaten(std::string_view text)
-{
-    TFeld feld = FeldAusText(text);
-    BerechneKandidaten(feld);
-    return feld;
-}
-
-// Loesung with the cells (c, r) emptied.
-std::string Ohne(std::vector<TOrt> orte)
-{
-    std::string text(Loesung);
-    for (const TOrt o : orte) {
-        text[static_cast<std::size_t>(o.Zeile * 9 + o.Spalte)] = '.';
-    }
-    return text;
+    return MitLeeren(std::string(Loesung), zellen);
 }
 
 // Rows 0 and 3 hold 6 7 / 7 6 in columns 3 and 4: emptying the four cells leaves two solutions.
-const std::string ZweiLoesungen = Ohne({{3, 0}, {4, 0}, {3, 3}, {4, 3}});
-
-// Plain backtracking over digits, independent of the code under test: all solutions in the
-// order of the grid read row by row, at most `grenze`.
-void AlleLoesungen(std::string& g, std::vector<std::string>& aus, std::size_t grenze)
-{
-    const auto i = g.find('.');
-    if (i == std::string::npos) {
-        aus.push_back(g);
-        return;
-    }
-    const std::size_t r = i / 9;
-    const std::size_t c = i % 9;
-    for (char d = '1'; d <= '9' && aus.size() < grenze; ++d) {
-        bool frei = true;
-        for (std::size_t k = 0; k < 9 && frei; ++k) {
-            const std::size_t br = r / 3 * 3 + k / 3;
-            const std::size_t bc = c / 3 * 3 + k % 3;
-            frei = g[r * 9 + k] != d && g[k * 9 + c] != d && g[br * 9 + bc] != d;
-        }
-        if (frei) {
-            g[i] = d;
-            AlleLoesungen(g, aus, grenze);
-            g[i] = '.';
-        }
-    }
-}
+const std::string ZweiLoesungen = Ohne({3, 4, 30, 31});
 
 // The eight stages in the order the step solver states, tried one at a time on `feld` until one
 // acts; its stage, or Keine.
@@ -115,12 +64,9 @@ void FolgereBisFestWoertlich(TFeld& feld)
     }
 }
 
-std::string EinzigeLoesung(std::string_view text)
+std::string EinzigeLoesung(const std::string& text)
 {
-    std::vector<std::string> loesungen;
-    TSuche suche;
-    suche.BeiLoesung = [&loesungen](const TFeld& f) { loesungen.push_back(FeldAlsText(f)); };
-    SucheLoesungenMitFolgere(MitKandidaten(text), suche);
+    const std::vector<std::string> loesungen = ReferenzLoesungen(text, 2);
     return loesungen.size() == 1 ? loesungen[0] : std::string();
 }
 } // namespace
@@ -136,7 +82,7 @@ TEST(Folgere, ChangesTheGridLikeTheFirstStageInOrderButNeverItsFlags)
     EXPECT_EQ(Unterschiede(voll, vollVorher), "");
 
     int gesehen[9]{};
-    for (const std::string& text : LiesSatz("qqwing_intermediate_rot180_200_every4.txt")) {
+    for (const std::string& text : LiesPuzzles("qqwing_intermediate_rot180_200_every4.txt")) {
         TFeld schritt = MitKandidaten(text);
         for (int n = 0; n < 200; ++n) {
             TFeld sweep = schritt;
@@ -182,7 +128,7 @@ TEST(FolgereBisFest, CallsFolgereOnlyAsOftenAsItChangesTheGrid)
     const TFall faelle[] = {
         {"full grid", std::string(Loesung), 1, true},
         {"empty grid, nothing applies", std::string(81, '.'), 1, false},
-        {"five naked singles", Ohne({{0, 0}, {4, 1}, {8, 2}, {1, 4}, {5, 8}}), 5, true},
+        {"five naked singles", Ohne({0, 13, 26, 37, 77}), 5, true},
     };
     for (const TFall& f : faelle) {
         TFeld feld = MitKandidaten(f.Text);
@@ -198,8 +144,8 @@ TEST(FolgereBisFest, CallsFolgereOnlyAsOftenAsItChangesTheGrid)
 // waits for 81 calls without a placement.
 TEST(FolgereBisFest, EndsWithTheSameGridAsThe81CallLoop)
 {
-    std::vector<std::string> texte = LiesSatz("top95.txt", 3);
-    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200_every2.txt", 5)) {
+    std::vector<std::string> texte = LiesPuzzles("top95.txt", 3);
+    for (const std::string& t : LiesPuzzles("qqwing_expert_nosym_200_every2.txt", 5)) {
         texte.push_back(t);
     }
     for (const std::string& text : texte) {
@@ -214,7 +160,7 @@ TEST(FolgereBisFest, EndsWithTheSameGridAsThe81CallLoop)
 // A cell without candidates never receives a digit, however often the sweep runs.
 TEST(FolgereBisFest, CellWithoutCandidatesStaysEmpty)
 {
-    TFeld feld = MitKandidaten(Ohne({{2, 2}, {6, 6}}));
+    TFeld feld = MitKandidaten(Ohne({20, 60}));
     feld[2][2].Kandidaten.Leer();
     FolgereBisFest(feld);
     EXPECT_EQ(feld[2][2].Wert, 0);
@@ -229,72 +175,36 @@ TEST(IstGeloest, TrueExactlyWhenEveryCellIsFilled)
     doppelt[1] = doppelt[0];
     EXPECT_TRUE(IstGeloest(FeldAusText(Loesung)));
     EXPECT_TRUE(IstGeloest(FeldAusText(doppelt)));
-    EXPECT_FALSE(IstGeloest(FeldAusText(Ohne({{8, 8}}))));
+    EXPECT_FALSE(IstGeloest(FeldAusText(Ohne({80}))));
     EXPECT_FALSE(IstGeloest(TFeld{}));
 }
 
-// The counting search adds 0, 1 or at least 2 to the counter for none, one or several
-// solutions, tries each candidate of the first empty cell once per level, and counts nothing
-// when that cell has no candidate.
-TEST(ZaehleLoesungenMitFolgere, CountsNoneOneOrSeveral)
+// The counting search tries each candidate of the first empty cell once per level, and none
+// when that cell has no candidate (the counts themselves: test_suche.cpp, for both searches).
+TEST(ZaehleLoesungenMitFolgere, TriesEachCandidateOfTheFirstEmptyCellOncePerLevel)
 {
     struct TFall
     {
         const char* Name;
         TFeld Feld;
-        int Zuwachs;  // expected growth of Loesungen; 2 means "2 or more"
-        int Versuche; // expected calls of NachVersuch, -1 when not fixed
+        int Zuwachs;  // growth of Loesungen
+        int Versuche; // calls of NachVersuch
     };
-    TFeld totErstes = MitKandidaten(Ohne({{0, 0}, {5, 5}, {6, 7}, {8, 8}}));
+    TFeld totErstes = MitKandidaten(Ohne({0, 50, 69, 80}));
     totErstes[0][0].Kandidaten.Leer();
     const TFall faelle[] = {
         {"full grid", MitKandidaten(Loesung), 0, 0},
         {"first empty cell without candidates", totErstes, 0, 0},
-        {"one cell emptied", MitKandidaten(Ohne({{4, 4}})), 1, 1},
+        {"one cell emptied", MitKandidaten(Ohne({40})), 1, 1},
         {"two solutions", MitKandidaten(ZweiLoesungen), 2, 2},
-        {"empty grid", MitKandidaten(std::string(81, '.')), 2, -1},
     };
     for (const TFall& f : faelle) {
         TSuche suche;
         int versuche = 0;
         suche.NachVersuch = [&versuche] { ++versuche; };
         ZaehleLoesungenMitFolgere(f.Feld, suche);
-        if (f.Zuwachs < 2) {
-            EXPECT_EQ(suche.Loesungen, f.Zuwachs) << f.Name;
-        } else {
-            EXPECT_GE(suche.Loesungen, 2) << f.Name;
-        }
-        if (f.Versuche >= 0) {
-            EXPECT_EQ(versuche, f.Versuche) << f.Name;
-        }
-    }
-}
-
-// On the public sets the plain counting search gives the known answer: one solution for every
-// proper puzzle, none for the unsolvable ones, several for the multi-solution grids.
-TEST(ZaehleLoesungenMitFolgere, AgreesWithTheKnownCountsOfThePublicSets)
-{
-    struct TSatz
-    {
-        const char* Name;
-        std::size_t Jeder;
-        int Erwartet; // 2 means "2 or more"
-    };
-    const TSatz saetze[] = {
-        {"easy50.txt", 1, 1},
-        {"qqwing_expert_rot180_200_every5.txt", 1, 1},
-        {"top95.txt", 10, 1},
-        {"nosolution_500.txt", 50, 0},
-        {"serg_benchmark_every50.txt", 10, 2},
-    };
-    for (const TSatz& s : saetze) {
-        const auto texte = LiesSatz(s.Name, s.Jeder);
-        ASSERT_FALSE(texte.empty()) << s.Name;
-        for (const std::string& text : texte) {
-            TSuche suche;
-            ZaehleLoesungenMitFolgere(MitKandidaten(text), suche);
-            EXPECT_EQ(std::min(suche.Loesungen, 2), s.Erwartet) << s.Name << " " << text;
-        }
+        EXPECT_EQ(suche.Loesungen, f.Zuwachs) << f.Name;
+        EXPECT_EQ(versuche, f.Versuche) << f.Name;
     }
 }
 
@@ -311,31 +221,6 @@ TEST(ZaehleLoesungenMitFolgere, AbbruchFromTheHookStopsAfterTheCurrentTrial)
     EXPECT_EQ(versuche, 1);
 }
 
-// The solve search reports every solution, in the order of the grid read row by row, and the
-// count matches a plain backtracking enumeration.
-TEST(SucheLoesungenMitFolgere, FindsEverySolutionInRowOrder)
-{
-    const std::string texte[] = {
-        ZweiLoesungen,
-        Ohne({{3, 0}, {4, 0}, {3, 3}, {4, 3}, {3, 6}, {8, 6}, {3, 7}, {8, 7}}),
-        std::string(Loesung).replace(0, 27, std::string(27, '.')),
-    };
-    for (const std::string& text : texte) {
-        std::string g = text;
-        std::vector<std::string> erwartet;
-        AlleLoesungen(g, erwartet, 10000);
-        ASSERT_GE(erwartet.size(), 2u) << text;
-
-        std::vector<std::string> gefunden;
-        TSuche suche;
-        suche.BeiLoesung = [&gefunden](const TFeld& f) { gefunden.push_back(FeldAlsText(f)); };
-        SucheLoesungenMitFolgere(MitKandidaten(text), suche);
-        EXPECT_EQ(gefunden, erwartet) << text;
-        EXPECT_EQ(suche.Loesungen, static_cast<int>(erwartet.size()));
-        EXPECT_TRUE(suche.LoesungGefunden);
-    }
-}
-
 // Abbruch set when the first solution arrives stops the solve search there; without a solution
 // LoesungGefunden stays clear.
 TEST(SucheLoesungenMitFolgere, StopsOnAbbruchAndReportsNothingWithoutSolution)
@@ -345,7 +230,7 @@ TEST(SucheLoesungenMitFolgere, StopsOnAbbruchAndReportsNothingWithoutSolution)
     SucheLoesungenMitFolgere(MitKandidaten(ZweiLoesungen), suche);
     EXPECT_EQ(suche.Loesungen, 1);
 
-    const auto ohne = LiesSatz("nosolution_500.txt", 100);
+    const auto ohne = LiesPuzzles("nosolution_500.txt", 100);
     ASSERT_FALSE(ohne.empty());
     TSuche leer;
     SucheLoesungenMitFolgere(MitKandidaten(ohne[0]), leer);
@@ -357,8 +242,8 @@ TEST(SucheLoesungenMitFolgere, StopsOnAbbruchAndReportsNothingWithoutSolution)
 // digits and never strikes the solution's digit from a cell.
 TEST(NaechsterSchritt, NeverPlacesOrStrikesAgainstTheSolution)
 {
-    std::vector<std::string> texte = LiesSatz("qqwing_intermediate_nosym_200_every4.txt");
-    for (const std::string& t : LiesSatz("qqwing_expert_nosym_200_every2.txt", 2)) {
+    std::vector<std::string> texte = LiesPuzzles("qqwing_intermediate_nosym_200_every4.txt");
+    for (const std::string& t : LiesPuzzles("qqwing_expert_nosym_200_every2.txt", 2)) {
         texte.push_back(t);
     }
     int ausschluesse = 0;

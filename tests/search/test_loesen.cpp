@@ -1,7 +1,8 @@
 #include "search/loesen.h"
 
 #include "core/kandidaten.h"
-#include "tests/search/such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,8 @@ namespace
 const std::string Voll = "123456789456789123789123456214365897365897214"
                          "897214365531642978642978531978531642";
 
-std::string Ohne(std::initializer_list<int> zellen)
-{
-    std::string text = Voll;
-    for (int z : zellen) {
-        text[static_cast<std::size_t>(z)] = '.';
-    }
-    return text;
-}
-
 // Cells (0,0) (1,0) (0,3) (1,3) hold 1 2 / 2 1: emptied, the grid has exactly two solutions.
-const std::string Zwei = Ohne({0, 1, 27, 28});
+const std::string Zwei = MitLeeren(Voll, {0, 1, 27, 28});
 // The same with 2 and 1 swapped in row 0: the lexicographically larger solution.
 const std::string ZweiteLoesung = "21" + Voll.substr(2, 25) + "12" + Voll.substr(29);
 
@@ -80,7 +72,7 @@ TEST(LoeseSudokuTest, FullOrEmptyGridOnlyWarns)
 // One solution: it replaces the grid (givens stay locked), no message, a history entry is due.
 TEST(LoeseSudokuTest, UniquePuzzleLeavesItsSolutionWithoutMessage)
 {
-    const TFeld feld = Geoeffnet(Ohne({0, 10, 20, 30, 40, 50, 60, 70, 80}));
+    const TFeld feld = Geoeffnet(MitLeeren(Voll, {0, 10, 20, 30, 40, 50, 60, 70, 80}));
     TSuche suche;
     suche.Loesungen = 9;  // cleared by the command
     suche.Abbruch = true; // cleared by the command

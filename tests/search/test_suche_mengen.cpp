@@ -2,7 +2,8 @@
 
 #include "search/folgere.h"
 #include "search/suche.h"
-#include "tests/search/such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_P(ZaehlenWieReferenz, SameClassAsThePlainSearch)
     const auto puzzles = LiesPuzzles(probe.Satz, probe.Schritt);
     ASSERT_FALSE(puzzles.empty()) << "set not found: " << probe.Satz;
     for (const auto& text : puzzles) {
-        const TFeld feld = RaetselMitKandidaten(text);
+        const TFeld feld = MitKandidaten(text);
         TSuche schnell;
         ZaehleLoesungen(feld, schnell);
         TSuche referenz;
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Stichproben,
                                          TStichprobe{"17clue_sample2000_every400.txt", 1, 1},
                                          TStichprobe{"magictour_top1465_every150.txt", 1, 1},
                                          TStichprobe{"qqwing_expert_nosym_200_every2.txt", 10, 1},
+                                         TStichprobe{"qqwing_expert_rot180_200_every5.txt", 1, 1},
                                          TStichprobe{"qqwing_simple_rot180_200.txt", 20, 1},
                                          TStichprobe{"nosolution_500.txt", 50, 0},
                                          TStichprobe{"serg_benchmark_every50.txt", 10, 2}),
@@ -90,7 +92,7 @@ TEST(SucheLoesungenWieReferenz, SameSolutionsAndSameWindDownOnSeveralSolutionGri
     ASSERT_FALSE(puzzles.empty());
     int mitNachlauf = 0; // stops where winding down found further solutions
     for (const auto& text : puzzles) {
-        const TFeld feld = RaetselMitKandidaten(text);
+        const TFeld feld = MitKandidaten(text);
         std::int32_t n = 0;
         std::int32_t m = 0;
         const auto alle = Loesungen(false, feld, 0, n);

@@ -6,16 +6,13 @@
 
 #include "core/feld.h"
 #include "stepsolver/stufen.h"
+#include "tests/hilfen/gitter.h"
 
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A complete, valid grid, row by row.
-inline constexpr std::string_view Loesung =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 struct TZellAngabe
 {

@@ -1,10 +1,12 @@
 #include "core/kandidaten.h"
 #include "stepsolver/schritt.h"
+#include "tests/hilfen/puzzles.h"
 #include "tests/stepsolver/stufenfall.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -20,23 +22,6 @@ bool IrgendeineMarke(const TFeld& feld)
     return false;
 }
 
-// No digit twice in any row, column or box.
-bool OhneKonflikt(const TFeld& feld)
-{
-    for (int i = 0; i < 9; ++i) {
-        bool zeile[10]{}, spalte[10]{}, block[10]{};
-        for (int k = 0; k < 9; ++k) {
-            const int a = feld[k][i].Wert;
-            const int b = feld[i][k].Wert;
-            const int c = feld[i / 3 * 3 + k / 3][i % 3 * 3 + k % 3].Wert;
-            if ((a && zeile[a]) || (b && spalte[b]) || (c && block[c])) {
-                return false;
-            }
-            zeile[a] = spalte[b] = block[c] = true;
-        }
-    }
-    return true;
-}
 } // namespace
 
 // A full grid is answered with "Es gibt nicht mehr zu lösen!" and left exactly as it was, even
@@ -221,11 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Stufen,
 // conflict, and no step leaves a mark behind.
 TEST(NaechsterSchritt, SteppingEasyPuzzlesEndsInValidSolutions)
 {
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/qqwing_simple_rot180_200.txt");
-    ASSERT_TRUE(datei) << "puzzle set missing";
-    std::string zeile;
+    const std::vector<std::string> puzzles = LiesPuzzles("qqwing_simple_rot180_200.txt");
+    ASSERT_EQ(puzzles.size(), 200u);
     int geloest = 0;
-    while (std::getline(datei, zeile)) {
+    for (const std::string& zeile : puzzles) {
         TFeld feld = FeldAusText(zeile);
         BerechneKandidaten(feld);
         for (int schritt = 0; schritt < 1000; ++schritt) {

@@ -34,7 +34,12 @@ QString Titel(const QString& pfad)
 
 void TSG::LesenClick()
 {
-    const QString pfad = askOpenFileName(this, Dateiauswahl(QStringLiteral("Sudoku öffnen")));
+    // Opening also offers the exchange formats of other programs; saving writes ".ss" only.
+    FileDialogRequest anfrage = Dateiauswahl(QStringLiteral("Sudoku öffnen"));
+    anfrage.filter = QStringLiteral("Alle Rätseldateien (*.ss *.sdk *.sdm *.txt);;") +
+                     anfrage.filter +
+                     QStringLiteral(";;SadMan und SudoCue (*.sdk);;Sammlungen (*.sdm *.txt)");
+    const QString pfad = askOpenFileName(this, anfrage);
     if (pfad.isEmpty()) {
         showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS geöffnet!"));
         return;
@@ -53,8 +58,9 @@ bool TSG::OeffneDatei(const QString& pfad)
                         .arg(name, datei.errorString()));
         return false;
     }
-    // One byte more than a puzzle file may have is enough to refuse a larger one.
-    const QByteArray inhalt = datei.read(static_cast<qint64>(MaxDateiGroesse) + 1);
+    // One byte more than a collection may have is enough to refuse a larger file; the reader
+    // refuses a single puzzle over MaxDateiGroesse itself.
+    const QByteArray inhalt = datei.read(static_cast<qint64>(MaxSammlungGroesse) + 1);
     if (datei.error() != QFileDevice::NoError) {
         showMessage(this,
                     MessageType::Error,

@@ -2,6 +2,7 @@
 #include "core/kandidaten.h"
 #include "files/ssdatei.h"
 #include "search/suche.h"
+#include "tests/hilfen/gitter.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
@@ -22,9 +23,6 @@
 namespace
 {
 
-// A complete valid grid, row by row.
-constexpr const char* Loesung =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 // The same with a rectangle of two boxes open: two solutions.
 constexpr const char* ZweiLoesungen =
     "534..8912672195348198342567859..1423426853791713924856961537284287419635345286179";
@@ -40,11 +38,6 @@ constexpr const char* Widerspruch =
 
 const QString Wartetext =
     QStringLiteral("Dies kann einige Minuten dauern ... bitte warten(Abbruch mit ESC)");
-
-bool IstGueltig(const TFeld& feld)
-{
-    return ZaehleFelder(feld) == 81 && !SucheKonflikt(feld).has_value();
-}
 
 } // namespace
 
@@ -260,7 +253,7 @@ class BefehleTest : public QObject
     // else changes.
     void fullGridAndNoHintChangeNothing()
     {
-        Lade(Loesung);
+        Lade(Loesung.data());
         fenster->SetzeStatus(0, QStringLiteral("vorher"));
         Menue("Loesen");
         QCOMPARE(Meldungen(), QStringList{QStringLiteral("Es gibt nicht mehr zu lösen!")});
@@ -314,7 +307,7 @@ class BefehleTest : public QObject
             << QString::fromLatin1(Widerspruch)
             << QStringLiteral("Die Ziffer 1 steht zweimal in Zeile 3.")
             << QStringList{QStringLiteral("Keine Lösung gefunden!")} << 0 << false;
-        QTest::newRow("voll") << QString::fromLatin1(Loesung) << QStringLiteral("vorher")
+        QTest::newRow("voll") << QString::fromLatin1(Loesung.data()) << QStringLiteral("vorher")
                               << QStringList{QStringLiteral("Das Rätsel ist schon gelöst!")} << 0
                               << false;
         QTest::newRow("leer") << QString(81, QLatin1Char('.')) << QStringLiteral("vorher")
@@ -339,7 +332,7 @@ class BefehleTest : public QObject
         QCOMPARE(fenster->Historie.HistPos, eintrag ? 1 : 0);
         QCOMPARE(Ein(QStringLiteral("ToolButton11")), rueckgaengig);
         if (eintrag) {
-            QVERIFY(IstGueltig(fenster->Feld));
+            QVERIFY(IstGueltigGeloest(fenster->Feld));
             QCOMPARE(FeldAlsText(fenster->Historie[1].Feld), FeldAlsText(fenster->Feld));
             for (int i = 0; i < 81; ++i) {
                 const int c = i % 9;
@@ -556,7 +549,7 @@ class BefehleTest : public QObject
         QCOMPARE(Meldungen(),
                  QStringList{QStringLiteral("Keine eindeutige Lösung, %1 Möglichkeiten!")
                                  .arg(fenster->Loesungen)});
-        QVERIFY(IstGueltig(fenster->Feld));
+        QVERIFY(IstGueltigGeloest(fenster->Feld));
         QCOMPARE(fenster->Historie.HistPos, 1);
     }
 
