@@ -3,7 +3,8 @@
 
 #include "search/suche.h"
 #include "search/zaehler.h"
-#include "tests/search/such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 #include "tests/search/zaehlweg_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(ZaehlWege, EdgeCasesCountAlikeOnEveryVersion)
         ZaehlWegGepinnt pin(weg);
         for (const auto& fall : faelle) {
             TSuche suche;
-            ZaehleLoesungen(RaetselMitKandidaten(fall.Text), suche);
+            ZaehleLoesungen(MitKandidaten(fall.Text), suche);
             EXPECT_EQ(suche.Loesungen, fall.Erwartet) << ZaehlWegName(weg) << ": " << fall.Text;
 
             std::uint8_t ziffern[81];
@@ -84,7 +85,7 @@ TEST(ZaehlWege, EdgeCasesCountAlikeOnEveryVersion)
             EXPECT_EQ(direkt.Loesungen, fall.Erwartet) << ZaehlWegName(weg) << ": " << fall.Text;
         }
         // The solution's digit struck from the first empty cell's candidates: nothing is left.
-        TFeld feld = RaetselMitKandidaten(einLoch);
+        TFeld feld = MitKandidaten(einLoch);
         feld[4][4].Kandidaten[loesung[40] - '1'] = Gestrichen;
         TSuche suche;
         ZaehleLoesungen(feld, suche);
@@ -101,7 +102,7 @@ TEST(ZaehlWege, HookAndAbbruchOnEveryVersion)
     for (TZaehlWeg weg : VerfuegbareZaehlWege()) {
         ZaehlWegGepinnt pin(weg);
         for (const auto& text : puzzles) {
-            const TFeld feld = RaetselMitKandidaten(text);
+            const TFeld feld = MitKandidaten(text);
             TSuche voll;
             int versuche = 0;
             voll.NachVersuch = [&versuche] { ++versuche; };
@@ -128,7 +129,7 @@ TEST(ZaehlWege, HookAndAbbruchOnEveryVersion)
         }
         TSuche weiter;
         weiter.Loesungen = 5;
-        ZaehleLoesungen(RaetselMitKandidaten(std::string(81, '.')), weiter);
+        ZaehleLoesungen(MitKandidaten(std::string(81, '.')), weiter);
         EXPECT_EQ(weiter.Loesungen, 7) << ZaehlWegName(weg);
     }
 }

@@ -4,7 +4,8 @@
 
 #include "search/suche.h"
 #include "search/zaehler.h"
-#include "tests/search/such_hilfen.h"
+#include "tests/hilfen/gitter.h"
+#include "tests/hilfen/puzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ inline void PruefeAlleZaehlWege(const std::vector<std::string>& puzzles, std::in
         ASSERT_EQ(AktuellerZaehlWeg(), weg);
         for (const auto& text : puzzles) {
             TSuche suche;
-            ZaehleLoesungen(RaetselMitKandidaten(text), suche);
+            ZaehleLoesungen(MitKandidaten(text), suche);
             zahlen[weg].push_back(suche.Loesungen);
         }
     }
