@@ -9,6 +9,7 @@ pakete=(
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
     xvfb xauth xdotool x11-utils x11-apps imagemagick
+    poppler-utils
     dpkg-dev file shared-mime-info desktop-file-utils
 )
 

@@ -62,42 +62,17 @@ void ZieheLinie(QPainter& maler, int breite, const QColor& farbe, QPoint von, QP
 
 } // namespace
 
-QString Signatur(int jahr)
+QFont BlattSchrift(const QString& gesicht, double zellenhoehe, bool fett)
 {
-    return QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
-        .arg(QLatin1String(Einstellungen::Produktname),
-             QString::fromUtf8(Einstellungen::Hersteller),
-             QString::number(jahr));
+    return SchriftMitZellenhoehe(gesicht, zellenhoehe, fett);
 }
 
-QString KandidatenZeile(const TKandidaten& kandidaten, int zeile)
+void ZeichneGitter(QPainter& maler,
+                   const TBlattMasse& masse,
+                   const TFeld& feld,
+                   bool mitKandidaten,
+                   QFont& schrift)
 {
-    QString text;
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) {
-            text += QLatin1Char(' ');
-        }
-        text += QLatin1Char(kandidaten[3 * zeile + i]);
-    }
-    return text;
-}
-
-void ZeichneBlatt(QPainter& maler,
-                  const TBlattMasse& masse,
-                  const TFeld& feld,
-                  const QString& titel,
-                  bool mitKandidaten,
-                  int jahr)
-{
-    maler.save();
-    // Hard-edged lines so that thin and thick lines land on exact units.
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setRenderHint(QPainter::TextAntialiasing, true);
-
-    QFont schrift = SchriftMitZellenhoehe(QStringLiteral("Arial"), masse.TitelHoehe);
-    const int titelX = masse.TitelX - static_cast<int>(titel.size() / 2) * masse.TitelZeichenbreite;
-    SchreibeText(maler, schrift, titelX, masse.TitelY, titel);
-
     const int x0 = masse.X0;
     const int y0 = masse.Y0;
     const int x1 = masse.X1();
@@ -150,10 +125,49 @@ void ZeichneBlatt(QPainter& maler,
             }
         }
     }
+}
+
+QString Signatur(int jahr)
+{
+    return QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
+        .arg(QLatin1String(Einstellungen::Produktname),
+             QString::fromUtf8(Einstellungen::Hersteller),
+             QString::number(jahr));
+}
+
+QString KandidatenZeile(const TKandidaten& kandidaten, int zeile)
+{
+    QString text;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            text += QLatin1Char(' ');
+        }
+        text += QLatin1Char(kandidaten[3 * zeile + i]);
+    }
+    return text;
+}
+
+void ZeichneBlatt(QPainter& maler,
+                  const TBlattMasse& masse,
+                  const TFeld& feld,
+                  const QString& titel,
+                  bool mitKandidaten,
+                  int jahr)
+{
+    maler.save();
+    // Hard-edged lines so that thin and thick lines land on exact units.
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setRenderHint(QPainter::TextAntialiasing, true);
+
+    QFont schrift = SchriftMitZellenhoehe(QStringLiteral("Arial"), masse.TitelHoehe);
+    const int titelX = masse.TitelX - static_cast<int>(titel.size() / 2) * masse.TitelZeichenbreite;
+    SchreibeText(maler, schrift, titelX, masse.TitelY, titel);
+
+    ZeichneGitter(maler, masse, feld, mitKandidaten, schrift);
 
     // Only the height changes for the signature: face and weight stay those of the last text.
     const QFont signatur =
         SchriftMitZellenhoehe(schrift.family(), masse.SignaturHoehe, schrift.bold());
-    SchreibeText(maler, signatur, x0, y1 + masse.SignaturAbstand, Signatur(jahr));
+    SchreibeText(maler, signatur, masse.X0, masse.Y1() + masse.SignaturAbstand, Signatur(jahr));
     maler.restore();
 }

@@ -8,6 +8,7 @@
 #include "core/feld.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -53,6 +54,19 @@ QString Signatur(int jahr);
 // The three candidate lines of a cell: digits 1 2 3 / 4 5 6 / 7 8 9 joined by blanks, struck
 // ones as blanks, so every digit keeps its place.
 QString KandidatenZeile(const TKandidaten& kandidaten, int zeile);
+
+// A font of `gesicht` whose character cell (ascent + descent) is `zellenhoehe` units high, the
+// way the sheet's table gives heights.
+QFont BlattSchrift(const QString& gesicht, double zellenhoehe, bool fett = false);
+
+// The grid of the sheet alone: lines, then cell by cell (column by column) the digit or, with
+// `mitKandidaten` and an empty cell, its candidate lines. `schrift` ends as the font of the last
+// text drawn (unchanged when none was).
+void ZeichneGitter(QPainter& maler,
+                   const TBlattMasse& masse,
+                   const TFeld& feld,
+                   bool mitKandidaten,
+                   QFont& schrift);
 
 // Draws the whole sheet onto `maler`, whose coordinates are already the sheet's units.
 // Cells are visited column by column; each gets its digit, or with `mitKandidaten` and an

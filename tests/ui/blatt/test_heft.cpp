@@ -1,0 +1,244 @@
+// Puzzle booklets: page count, pages rendered to pictures, and a PDF written by the command-line
+// tool read back with poppler's pdftotext: every puzzle is there, and every answer-key grid
+// solves its puzzle.
+
+#include "ui/blatt/heft.h"
+
+#include "core/kandidaten.h"
+#include "generator/heft.h"
+#include "search/suche.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+namespace
+{
+
+THeft Beispielheft(int anzahl, int proSeite, bool loesungen)
+{
+    TZufall zufall(7);
+    TGitterbau gitterbau;
+    gitterbau.BauePermutationen();
+    TSuche suche;
+    THeft heft;
+    heft.ProSeite = proSeite;
+    heft.Loesungen = loesungen;
+    heft.Raetsel.resize(static_cast<std::size_t>(anzahl));
+    for (THeftRaetsel& raetsel : heft.Raetsel) {
+        [[maybe_unused]] const bool fertig =
+            ErzeugeHeftRaetsel(gitterbau, TSchwierigkeitsgrad::Leicht, zufall, suche, raetsel);
+    }
+    return heft;
+}
+
+// Whether the picture has a dark pixel inside `rechteck`.
+bool HatTinte(const QImage& bild, const QRect& rechteck)
+{
+    for (int y = rechteck.top(); y <= rechteck.bottom(); ++y) {
+        for (int x = rechteck.left(); x <= rechteck.right(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct TWort
+{
+    QRectF Rahmen; // in points from the page's top-left corner
+    QString Text;
+};
+
+// The words of every page as pdftotext -bbox reports them.
+QList<QList<TWort>> LiesWoerter(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        return {};
+    }
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<QList<TWort>> seiten;
+    static const QRegularExpression muster(
+        QString::fromLatin1("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                            "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = muster.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            seiten.append(QList<TWort>());
+            continue;
+        }
+        if (seiten.isEmpty()) {
+            continue;
+        }
+        const double x0 = m.captured(1).toDouble();
+        const double y0 = m.captured(2).toDouble();
+        seiten.last().append({QRectF(x0, y0, m.captured(3).toDouble() - x0,
+                                     m.captured(4).toDouble() - y0),
+                              m.captured(5)});
+    }
+    return seiten;
+}
+
+// Tenths of a millimetre in the printable area (5 mm margins) to points on the page.
+QRectF InPunkten(const QRectF& zehntel)
+{
+    const double s = 72.0 / 254.0;
+    return {(zehntel.x() + 50) * s, (zehntel.y() + 50) * s, zehntel.width() * s,
+            zehntel.height() * s};
+}
+
+} // namespace
+
+class TestHeft : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    // Puzzle pages hold ProSeite puzzles each; the answer key adds pages of twelve solutions.
+    void pageCountFollowsPuzzlesPerPageAndAnswerKey_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("proSeite");
+        QTest::addColumn<bool>("loesungen");
+        QTest::addColumn<int>("seiten");
+        QTest::newRow("one puzzle") << 1 << 1 << false << 1;
+        QTest::newRow("one puzzle, key") << 1 << 6 << true << 2;
+        QTest::newRow("12 by 6 with key") << 12 << 6 << true << 3;
+        QTest::newRow("13 by 4") << 13 << 4 << false << 4;
+        QTest::newRow("5 by 2 with key") << 5 << 2 << true << 4;
+        QTest::newRow("100 by 6 with key") << 100 << 6 << true << 17 + 9;
+    }
+    void pageCountFollowsPuzzlesPerPageAndAnswerKey()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(int, proSeite);
+        QFETCH(bool, loesungen);
+        QFETCH(int, seiten);
+        THeft heft;
+        heft.Raetsel.resize(static_cast<std::size_t>(anzahl));
+        heft.ProSeite = proSeite;
+        heft.Loesungen = loesungen;
+        QCOMPARE(HeftSeiten(heft), seiten);
+    }
+
+    // Each page shows a grid in every place it fills and nothing in the places left over, and
+    // the answer key's places follow the puzzles.
+    void pagesRenderedToPicturesFillTheirPlaces()
+    {
+        const THeft heft = Beispielheft(5, 4, true);
+        QCOMPARE(HeftSeiten(heft), 3);
+        const int breite = 600;
+        const double s = breite / 2100.0;
+        auto platz = [&](int proSeite, int i) {
+            const QRectF r = HeftPlatz(QSizeF(2000, 2870), proSeite, i).Gitter;
+            return QRectF((r.x() + 50) * s, (r.y() + 50) * s, r.width() * s, r.height() * s)
+                .toRect()
+                .adjusted(2, 2, -2, -2);
+        };
+        const QImage erste = HeftSeitenBild(heft, 0, breite);
+        QCOMPARE(erste.width(), breite);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(HatTinte(erste, platz(4, i)), qPrintable(QString::number(i)));
+        }
+        const QImage zweite = HeftSeitenBild(heft, 1, breite);
+        QVERIFY(HatTinte(zweite, platz(4, 0)));
+        for (int i = 1; i < 4; ++i) {
+            QVERIFY2(!HatTinte(zweite, platz(4, i)), qPrintable(QString::number(i)));
+        }
+        const QImage schluessel = HeftSeitenBild(heft, 2, breite);
+        for (int i = 0; i < HeftLoesungenProSeite; ++i) {
+            QCOMPARE(HatTinte(schluessel, platz(HeftLoesungenProSeite, i)), i < 5);
+        }
+        // A grid of the answer key is full: its centre cell holds a digit, a puzzle's often not.
+        QVERIFY(HeftSeitenBild(heft, 2, breite) != HeftSeitenBild(Beispielheft(5, 4, false), 1,
+                                                                  breite));
+    }
+
+    // The booklet command writes a PDF whose pages, captions and grids read back: every puzzle
+    // numbered with its level, and every answer-key grid a full grid without a broken rule
+    // that keeps all givens of its puzzle, the puzzle's only solution.
+    void cliBookletPdfHoldsEveryPuzzleAndSolvingAnswerKey()
+    {
+        for (const char* werkzeug : {"pdftotext", "pdfinfo"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(werkzeug)).isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("%1 fehlt: scripts/install-deps.sh installiert "
+                                                "das Paket poppler-utils")
+                                     .arg(QLatin1String(werkzeug))));
+            }
+        }
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("heft.pdf"));
+        QProcess cli;
+        cli.start(QStringLiteral(ZIFFERNKUNST_CLI),
+                  {QStringLiteral("heft"), QStringLiteral("--stufe"), QStringLiteral("leicht"),
+                   QStringLiteral("--anzahl"), QStringLiteral("7"), QStringLiteral("--pro-seite"),
+                   QStringLiteral("6"), QStringLiteral("--loesungen"), QStringLiteral("--saat"),
+                   QStringLiteral("11"), QStringLiteral("--pdf"), pdf});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("3 Seiten")));
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+
+        const QList<QList<TWort>> seiten = LiesWoerter(pdf);
+        QCOMPARE(seiten.size(), 3);
+        // Puzzle n's grid (row by row) on the puzzle pages and in the answer key.
+        std::map<int, std::string> aufgaben;
+        std::map<int, std::string> loesungen;
+        int stufen = 0;
+        for (int s = 0; s < seiten.size(); ++s) {
+            const bool schluessel = s == 2;
+            const int proSeite = schluessel ? HeftLoesungenProSeite : 6;
+            const int erstes = schluessel ? 1 : s * 6 + 1;
+            for (const TWort& wort : seiten[s]) {
+                stufen += wort.Text == QStringLiteral("Leicht") ? 1 : 0;
+                if (wort.Text.size() != 1 || wort.Text[0] < u'1' || wort.Text[0] > u'9') {
+                    continue;
+                }
+                const QPointF mitte = wort.Rahmen.center();
+                for (int i = 0; i < proSeite; ++i) {
+                    const QRectF gitter =
+                        InPunkten(HeftPlatz(QSizeF(2000, 2870), proSeite, i).Gitter);
+                    if (!gitter.contains(mitte)) {
+                        continue;
+                    }
+                    const int c = int((mitte.x() - gitter.x()) / (gitter.width() / 9));
+                    const int r = int((mitte.y() - gitter.y()) / (gitter.height() / 9));
+                    std::string& raster = (schluessel ? loesungen : aufgaben)[erstes + i];
+                    raster.resize(81, '.');
+                    raster[std::size_t(r * 9 + c)] = char(wort.Text[0].unicode());
+                }
+            }
+        }
+        QCOMPARE(stufen, 14); // every caption names the level, on the pages and in the key
+        QCOMPARE(int(aufgaben.size()), 7);
+        QCOMPARE(int(loesungen.size()), 7);
+        for (int n = 1; n <= 7; ++n) {
+            const TFeld aufgabe = FeldAusText(aufgaben[n]);
+            const TFeld loesung = FeldAusText(loesungen[n]);
+            QVERIFY2(ZaehleFelder(aufgabe) >= 17, qPrintable(QString::number(n)));
+            QVERIFY2(LoestAufgabe(aufgabe, loesung), qPrintable(QString::number(n)));
+            TFeld mitKandidaten = aufgabe;
+            BerechneKandidaten(mitKandidaten);
+            TSuche suche;
+            ZaehleLoesungen(mitKandidaten, suche);
+            QCOMPARE(suche.Loesungen, 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestHeft)
+#include "test_heft.moc"
