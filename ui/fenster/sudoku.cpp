@@ -76,6 +76,7 @@ const TBefehlEintrag Befehlstabelle[] = {
     {Datei, Exportieren, "ExportAufgabe", "&Aufgabe", "", false, B, true, false, 9, "Sudoku exportieren", 6, true, &TSG::ExportierenClick},
     {Datei, Exportieren, "ExportMoe", "&mit Möglichkeiten...", "", false, B, true, false, 0, "", 0, true, &TSG::ExportierenClick},
     {Datei, Exportieren, "ExportLoesung", "&Lösung...", "", false, B, true, false, 0, "", 0, true, &TSG::ExportierenClick},
+    {Datei, nullptr, "Raetselheft", "&Rätselheft drucken …", "", false, B, true, false, 0, "", 0, true, &TSG::RaetselheftClick},
     {Datei, nullptr, "Beenden", "&Beenden", "Ctrl+Q", true, B, true, false, 15, "Programmende", 7, true, &TSG::BeendenClick},
     {nullptr, nullptr, "Start", "&Start", "", false, B, true, false, 17, "Sudoku generieren", 8, true, &TSG::StartClick},
     {Optionen, nullptr, "Leicht", "&Leicht", "", false, R, true, false, 0, "", 0, true, &TSG::LeichtClick},
@@ -92,6 +93,8 @@ const TBefehlEintrag Befehlstabelle[] = {
     {Bearbeiten, nullptr, "Loesen", "nächsten Schritt lösen", "F11", false, B, false, false, 25, "nächsten Schritt lösen", 12, false, &TSG::LoesenClick},
     {Bearbeiten, nullptr, "Back", "rückgängig", "Ctrl+Z", false, B, false, false, 11, "rückgängig", 0, false, &TSG::BackClick},
     {Bearbeiten, nullptr, "Widerrufen", "&widerrufen", "Shift+Ctrl+Z", false, B, true, false, 13, "widerrufen", 1, false, &TSG::WiderrufenClick},
+    {Bearbeiten, nullptr, "Kopieren", "Rätsel &kopieren", "Ctrl+C", true, B, true, false, 0, "", 0, true, &TSG::KopierenClick},
+    {Bearbeiten, nullptr, "Einfuegen", "Rätsel ei&nfügen", "Ctrl+V", false, B, true, false, 0, "", 0, true, &TSG::EinfuegenClick},
     {Bearbeiten, nullptr, "SudokuLoesen", "Sudoku lösen", "F1", true, B, true, false, 27, "Sudoku lösen", 13, true, &TSG::SudokuLoesenClick},
     {Hilfe, nullptr, "Hinweise", "&Hinweise", "", false, B, true, false, 29, "Hinweise", 14, true, &TSG::HinweiseClick},
     {Hilfe, nullptr, "Info", "&Info", "", true, B, true, false, 31, "Info", 15, true, &TSG::InfoClick},
@@ -136,6 +139,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Sudoku"));
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
         move(bildschirm->availableGeometry().center() - frameGeometry().center());

@@ -18,6 +18,9 @@
 #include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+struct TLeseErgebnis;
 class QCursor;
 struct TSuche;
 class QIcon;
@@ -99,6 +102,10 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
+    // Takes a puzzle text (the clipboard's, or one dropped on the window) as opening a file
+    // does, under the name "Noname.ss"; a text that is no puzzle is reported and the puzzle
+    // stays.
+    bool NimmText(const QString& text);
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;
@@ -113,6 +120,7 @@ class TSG : public QMainWindow
     void AufgabeClick();
     void ExportierenClick();
     void BeendenClick();
+    void RaetselheftClick();
     // Start and the levels
     void StartClick();
     void LeichtClick();
@@ -132,6 +140,8 @@ class TSG : public QMainWindow
     void BackClick();
     void WiderrufenClick();
     void SudokuLoesenClick();
+    void KopierenClick();
+    void EinfuegenClick();
     // Hilfe
     void HinweiseClick();
     void InfoClick();
@@ -144,6 +154,9 @@ class TSG : public QMainWindow
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    // A puzzle file dropped on the window opens, a dropped puzzle text is pasted.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The close question: true when the player agrees to end the program.
     bool FormCloseQuery();
 
@@ -158,6 +171,9 @@ class TSG : public QMainWindow
     void WaehleGrad(TSchwierigkeitsgrad grad);
     void SchliesseNachLauf();
 
+    // Opening's common end: the puzzle (of a collection: the one the player chooses) becomes the
+    // locked givens, history restarted, caption "Sudoku   " + name.
+    bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
     void SchalteKnopf(const char* name, TSchaltung schaltung);

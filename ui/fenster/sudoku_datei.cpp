@@ -2,6 +2,7 @@
 #include "ui/fenster/sudoku.h"
 
 #include "ui/blatt/drucken.h"
+#include "ui/blatt/heftdialog.h"
 
 void TSG::AufgabeClick()
 {
@@ -12,4 +13,9 @@ void TSG::AufgabeClick()
 void TSG::ExportierenClick()
 {
     ExportiereBlatt(this, Feld, windowTitle(), Sender == Befehl(QStringLiteral("ExportMoe")));
+}
+
+void TSG::RaetselheftClick()
+{
+    DruckeRaetselheft(this, Feld, Gitterbau, Zufall);
 }

@@ -3,6 +3,7 @@
 
 #include "files/ssdatei.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/sammlungswahl.h"
 #include "ui/fenster/gitter.h"
 
 #include <QFile>
@@ -78,11 +79,25 @@ bool TSG::OeffneDatei(const QString& pfad)
         return false;
     }
     Dateizeilen = QString::fromLatin1(inhalt).split(QLatin1Char('\n'));
-    UebernimmGelesenes(ergebnis, Feld); // digits, locks and fresh candidates
+    return NimmGelesenes(ergebnis, name);
+}
+
+bool TSG::NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name)
+{
+    std::size_t nummer = 0;
+    if (AnzahlRaetsel(ergebnis) > 1) {
+        const int gewaehlt = WaehleAusSammlung(this, name, ergebnis);
+        if (gewaehlt < 0) {
+            showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS geöffnet!"));
+            return false;
+        }
+        nummer = static_cast<std::size_t>(gewaehlt);
+    }
+    UebernimmGelesenes(ergebnis, Feld, nummer); // digits, locks and fresh candidates
     ZeigeFuellstand(false);
     SetzeStatus(1, QString());
     StatusAnzeige->repaint();
-    setWindowTitle(Titel(pfad));
+    setWindowTitle(Titel(name));
     StarteHistorie();
     WaehleFeld(4, 4);
     Ausgabe->update();

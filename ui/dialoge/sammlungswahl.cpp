@@ -1,0 +1,69 @@
+#include "ui/dialoge/sammlungswahl.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+int ZeigeSammlungswahl(QWidget* eltern, const QString& name, const TLeseErgebnis& ergebnis)
+{
+    QDialog dialog(eltern);
+    dialog.setWindowTitle(QStringLiteral("Rätsel auswählen"));
+    auto* layout = new QVBoxLayout(&dialog);
+    const int anzahl = static_cast<int>(AnzahlRaetsel(ergebnis));
+    layout->addWidget(new QLabel(
+        QStringLiteral("%1 enthält %2 Rätsel. Welches soll geöffnet werden?").arg(name).arg(anzahl),
+        &dialog));
+    auto* tabelle = new QTableWidget(anzahl, 2, &dialog);
+    tabelle->setObjectName(QStringLiteral("Sammlung"));
+    tabelle->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Anfang")});
+    tabelle->verticalHeader()->hide();
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont fest(QStringLiteral("Courier New"));
+    for (int i = 0; i < anzahl; ++i) {
+        tabelle->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+        auto* anfang = new QTableWidgetItem(
+            RaetselAnfang(RaetselZiffern(ergebnis, static_cast<std::size_t>(i))) +
+            QStringLiteral(" …"));
+        anfang->setFont(fest);
+        tabelle->setItem(i, 1, anfang);
+    }
+    tabelle->resizeColumnsToContents();
+    tabelle->horizontalHeader()->setStretchLastSection(true);
+    tabelle->selectRow(0);
+    tabelle->setMinimumSize(420, 300);
+    layout->addWidget(tabelle);
+    auto* knoepfe =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Öffnen"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(tabelle, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(knoepfe);
+    if (dialog.exec() != QDialog::Accepted || tabelle->currentRow() < 0) {
+        return -1;
+    }
+    return tabelle->currentRow();
+}
+} // namespace
+
+QString RaetselAnfang(const std::array<std::uint8_t, 81>& ziffern, int zeichen)
+{
+    QString text;
+    for (int i = 0; i < zeichen && i < 81; ++i) {
+        const auto d = ziffern[static_cast<std::size_t>(i)];
+        text += d == 0 ? QLatin1Char('.') : QLatin1Char(static_cast<char>('0' + d));
+    }
+    return text;
+}
+
+std::function<int(QWidget*, const QString&, const TLeseErgebnis&)> WaehleAusSammlung =
+    ZeigeSammlungswahl;
