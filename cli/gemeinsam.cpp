@@ -42,7 +42,9 @@ bool LeseRaetsel(const std::string& pfad, TFeld& feld)
         std::cerr << fehler << '\n';
         return false;
     }
-    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt);
+    // Standard input is read like a ".ss" file, as it always was.
+    const TLeseErgebnis ergebnis =
+        LeseSudokuText(inhalt, pfad == "-" ? TLeseArt::SsDatei : LeseArtFuer(pfad));
     if (!ergebnis.Gelesen()) {
         std::cerr << LeseFehlerText(ergebnis, pfad == "-" ? std::string() : pfad) << '\n';
         return false;

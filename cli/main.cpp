@@ -1,15 +1,68 @@
 // ziffernkunst-cli: batch work on puzzles with the same engine as the desktop program.
 
+#include "cli/aufruftexte.h"
 #include "cli/gemeinsam.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 
-int main(int argc, char** argv)
+namespace
+{
+// The reason for a failed write, from the error number the failing write left behind.
+std::string Grund(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOSPC:
+        return ": kein Platz mehr auf dem Datenträger";
+    case EBADF:
+        return ": die Standardausgabe ist geschlossen";
+    case EPIPE:
+        return ": der Empfänger liest nicht mehr";
+    case EDQUOT:
+        return ": das Kontingent ist erschöpft";
+    case EFBIG:
+        return ": die Datei wird zu groß";
+    case EIO:
+        return ": Ein-/Ausgabefehler";
+    default:
+        return "";
+    }
+}
+
+// Output that never reached standard output (full disk, closed descriptor) is a failure: it is
+// reported and ends the run with status 1 instead of the command's own status.
+int MitGeschriebenerAusgabe(int status)
+{
+    int fehlernummer = errno; // left by a write that failed earlier, if any
+    errno = 0;
+    std::cout.flush();
+    if (errno != 0) {
+        fehlernummer = errno;
+    }
+    errno = 0;
+    if (std::fflush(stdout) != 0 && errno != 0) {
+        fehlernummer = errno;
+    }
+    if (!std::ferror(stdout) && std::cout) {
+        return status;
+    }
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        fehlernummer = EBADF;
+    }
+    std::cerr << "Die Ausgabe kann nicht geschrieben werden" << Grund(fehlernummer) << ".\n";
+    return ExitDatei;
+}
+
+int Ausfuehren(int argc, char** argv)
 {
     CLI::App app{"Ziffernkunst – Sudoku auf der Kommandozeile", "ziffernkunst-cli"};
+    SetzeDeutscheTexte(app, "ziffernkunst-cli " SUDOKU_VERSION);
     app.require_subcommand(1);
-    app.failure_message(CLI::FailureMessage::help);
 
     auto& befehle = Befehle();
     std::sort(befehle.begin(), befehle.end(), [](const auto& a, const auto& b) {
@@ -25,7 +78,7 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
@@ -38,4 +91,10 @@ int main(int argc, char** argv)
     }
     std::cerr << app.help();
     return ExitAufruf;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return MitGeschriebenerAusgabe(Ausfuehren(argc, argv));
 }

@@ -314,7 +314,7 @@ bool LeseSammlung(const std::vector<TZeile>& inhalt, TLeseErgebnis& ergebnis)
 }
 
 // Recognises the exchange formats by content and reads the file; see the header for the order.
-bool LeseText(const std::vector<TZeile>& zeilen, TLeseErgebnis& ergebnis)
+bool LeseText(const std::vector<TZeile>& zeilen, TLeseArt art, TLeseErgebnis& ergebnis)
 {
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         if (!IstAbschnitt(zeilen[i], "[Puzzle]")) {
@@ -338,7 +338,8 @@ bool LeseText(const std::vector<TZeile>& zeilen, TLeseErgebnis& ergebnis)
             inhalt.push_back(zeile);
         }
     }
-    if (inhalt.size() >= 2 && ZellenAmStueck(OhneEinzug(inhalt.front()).Text) >= 81) {
+    const bool alsRaster = art == TLeseArt::SsDatei && zeilen.size() >= 9;
+    if (!alsRaster && inhalt.size() >= 2 && ZellenAmStueck(OhneEinzug(inhalt.front()).Text) >= 81) {
         return LeseSammlung(inhalt, ergebnis);
     }
     if (inhalt.size() == 1) {
@@ -383,7 +384,18 @@ std::string ZeichenName(unsigned char b)
 }
 } // namespace
 
-TLeseErgebnis LeseSudokuText(std::string_view bytes)
+TLeseArt LeseArtFuer(std::string_view dateiname)
+{
+    if (dateiname.size() < 3) {
+        return TLeseArt::Austausch;
+    }
+    const std::string_view ende = dateiname.substr(dateiname.size() - 3);
+    const bool ss = ende[0] == '.' && (ende[1] == 's' || ende[1] == 'S') &&
+                    (ende[2] == 's' || ende[2] == 'S');
+    return ss ? TLeseArt::SsDatei : TLeseArt::Austausch;
+}
+
+TLeseErgebnis LeseSudokuText(std::string_view bytes, TLeseArt art)
 {
     TLeseErgebnis ergebnis;
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -403,7 +415,7 @@ TLeseErgebnis LeseSudokuText(std::string_view bytes)
     if (bytes.size() > MaxSammlungGroesse) {
         return zuGross();
     }
-    const bool gelesen = LeseText(TeileInZeilen(bytes), ergebnis);
+    const bool gelesen = LeseText(TeileInZeilen(bytes), art, ergebnis);
     // Only a collection may be larger than a single puzzle file.
     if (bytes.size() > MaxDateiGroesse && ergebnis.Form != TDateiForm::Sammlung) {
         return zuGross();

@@ -112,9 +112,19 @@ struct TLeseErgebnis
     bool Gelesen() const { return Status == TLeseStatus::Gelesen; }
 };
 
+// Where the bytes come from. A ".ss" file keeps the rules of its own format first: nine or
+// more lines are always read as one grid (the first nine cell characters of the first nine
+// lines), even when each line holds 81 cells; only a shorter file of such lines is taken as a
+// collection. Everything else (.sdk, .sdm, .txt, the clipboard, a drop) is taken as a
+// collection as soon as its first line holds 81 cells and a second puzzle line follows.
+enum class TLeseArt { SsDatei, Austausch };
+
+// TLeseArt::SsDatei for a name ending in ".ss" (any case), else TLeseArt::Austausch.
+TLeseArt LeseArtFuer(std::string_view dateiname);
+
 // Reads the bytes of a puzzle file. Never fails in any other way than by its status; accepts
 // any byte sequence.
-TLeseErgebnis LeseSudokuText(std::string_view bytes);
+TLeseErgebnis LeseSudokuText(std::string_view bytes, TLeseArt art = TLeseArt::Austausch);
 
 // One German line saying what is wrong with a refused file, naming the line, e.g.
 // Zeile 3, Zeichen 5: "x" ist kein Zellzeichen (...). Prefixed with the file's name when

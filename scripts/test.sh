@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test: engine and UI tests, the engine
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for a
-# bounded time.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
+# time, and the Debian package built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,5 +20,8 @@ echo "== fuzzers"
 cmake --preset fuzz
 cmake --build --preset fuzz
 scripts/fuzz.sh build-fuzz/bin "${SUDOKU_FUZZ_SECONDS:-30}"
+
+echo "== Debian package, checked with lintian --pedantic"
+scripts/paket-pruefen.sh
 
 echo "== all tests passed"

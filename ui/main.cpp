@@ -8,33 +8,128 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace
 {
 
 constexpr char Aufrufhilfe[] = "Aufruf: ziffernkunst [DATEI.ss]\n"
+                               "       ziffernkunst --help | --version\n"
                                "Startet Ziffernkunst; mit DATEI.ss öffnet es dieses Rätsel gleich "
                                "beim Start.\n";
 
-// The one argument a desktop entry passes is a puzzle file. No argument or exactly one that is
-// not an option is accepted.
-bool IstGueltigerAufruf(int argc, char** argv)
+constexpr char Optionshilfe[] =
+    "\n"
+    "Optionen:\n"
+    "  -h, --help          zeigt diesen Aufruf und endet\n"
+    "  --version           zeigt die Version und endet\n"
+    "\n"
+    "Dazu die Standardoptionen von Qt, darunter:\n"
+    "  -style STIL         zeichnet das Fenster im Stil STIL, etwa Fusion\n"
+    "  -stylesheet DATEI   wendet das Qt-Stylesheet aus DATEI an\n"
+    "  -platform NAME      wählt das Fenstersystem, etwa xcb oder wayland\n"
+    "  -display ANZEIGE    verbindet sich mit der X-Anzeige ANZEIGE statt $DISPLAY\n"
+    "  -reverse            ordnet das Fenster von rechts nach links an\n";
+
+// Qt's own command-line options (QGuiApplication, QApplication, the xcb platform): those that
+// take a value as the next argument, those of them that also take it after "=", and those that
+// stand alone. Qt also takes them with two dashes.
+constexpr std::string_view QtMitWert[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "session", "style", "stylesheet", "display",
+    "name", "visual", "qmljsdebugger"};
+constexpr std::string_view QtOhneWert[] = {"reverse", "testability", "widgetcount", "nograb",
+                                           "dograb"};
+constexpr std::string_view QtMitGleich[] = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N> bool Enthaelt(const std::string_view (&liste)[N], std::string_view name)
 {
-    if (argc <= 1) {
-        return true;
+    for (const std::string_view eintrag : liste) {
+        if (eintrag == name) {
+            return true;
+        }
     }
-    return argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0';
+    return false;
+}
+
+enum class TAufrufArt { Starten, Hilfe, Version, Falsch };
+
+struct TAufruf
+{
+    TAufrufArt Art = TAufrufArt::Starten;
+    const char* Datei = nullptr; // the puzzle to open at start-up, if any
+    std::string Fehler;          // why a wrong call is wrong
+};
+
+// The arguments are: Qt's standard options, which QApplication takes away, at most one puzzle
+// file (what a desktop entry passes), --help/-h and --version. Checked before the window system
+// is touched, so help, version and the usage text also come without a display.
+TAufruf PruefeAufruf(int argc, char** argv)
+{
+    TAufruf aufruf;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            return {TAufrufArt::Hilfe, nullptr, {}};
+        }
+        if (argument == "--version") {
+            return {TAufrufArt::Version, nullptr, {}};
+        }
+        if (argument.empty()) {
+            return {TAufrufArt::Falsch, nullptr, "Der Dateiname ist leer."};
+        }
+        if (argument.front() != '-' || argument == "-") {
+            if (argument == "-" || aufruf.Datei != nullptr) {
+                return {TAufrufArt::Falsch,
+                        nullptr,
+                        argument == "-" ? std::string("Die Standardeingabe wird nicht gelesen.")
+                                        : "Nur eine Datei: „" + std::string(argument) + "“ ist zu viel."};
+            }
+            aufruf.Datei = argv[i];
+            continue;
+        }
+        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const auto gleich = name.find('=');
+        const bool wertDabei = gleich != std::string_view::npos;
+        name = name.substr(0, gleich);
+        if (Enthaelt(QtMitWert, name) && (!wertDabei || Enthaelt(QtMitGleich, name))) {
+            if (!wertDabei && ++i >= argc) {
+                return {TAufrufArt::Falsch,
+                        nullptr,
+                        "Nach " + std::string(argument) + " fehlt der Wert."};
+            }
+            continue;
+        }
+        if (Enthaelt(QtOhneWert, name) && !wertDabei) {
+            continue;
+        }
+        return {TAufrufArt::Falsch,
+                nullptr,
+                "Unbekannte Option: „" + std::string(argument) + "“."};
+    }
+    return aufruf;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Checked before the window system is touched, so the usage text also comes without a
-    // display.
-    if (!IstGueltigerAufruf(argc, argv)) {
+    const TAufruf aufruf = PruefeAufruf(argc, argv);
+    switch (aufruf.Art) {
+    case TAufrufArt::Hilfe:
+        std::fputs(Aufrufhilfe, stdout);
+        std::fputs(Optionshilfe, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case TAufrufArt::Version:
+        std::fputs("ziffernkunst " SUDOKU_VERSION "\n", stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case TAufrufArt::Falsch:
+        std::fprintf(stderr, "%s\n", aufruf.Fehler.c_str());
         std::fputs(Aufrufhilfe, stderr);
         return 2;
+    case TAufrufArt::Starten:
+        break;
     }
 
     QApplication app(argc, argv);
@@ -49,9 +144,9 @@ int main(int argc, char** argv)
     }
     TSG fenster;
     fenster.show();
-    if (argc == 2) {
+    if (aufruf.Datei != nullptr) {
         // Once the window is up, so that a message about the file stands over it.
-        const QString datei = QFile::decodeName(argv[1]);
+        const QString datei = QFile::decodeName(aufruf.Datei);
         QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.OeffneDatei(datei); });
     }
     return app.exec();

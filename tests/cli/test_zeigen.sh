@@ -68,7 +68,7 @@ done
 for args in "zeigen" "zeigen a b" "zeigen --gibtsnicht x"; do
     # shellcheck disable=SC2086
     lauf $args
-    [ $rc -eq 2 ] && [ -z "$aus" ] && grep -q "Usage" "$tmp/err"
+    [ $rc -eq 2 ] && [ -z "$aus" ] && grep -q "^Aufruf: ziffernkunst-cli zeigen" "$tmp/err"
     pruefe "usage: $args" $?
 done
 lauf zeigen --help

@@ -33,6 +33,15 @@ abbruch() {
     exit 1
 }
 
+# A tool the test calls that is not installed fails the test with a clear message.
+brauche() { # tool...
+    local t
+    for t; do
+        command -v "$t" >/dev/null 2>&1 ||
+            abbruch "the tool '$t' is missing; scripts/install-deps.sh installs it"
+    done
+}
+
 pruefe() { # name, condition result (0 = ok)
     if [ "$2" -ne 0 ]; then
         echo "FAILED: $1"
@@ -45,12 +54,13 @@ installiere() { # cmake-command build-dir
     prefix="$tmp/prefix"
     "$1" --install "$2" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
         { cat "$tmp/install.log"; abbruch "cmake --install"; }
-    programm="$prefix/bin/ziffernkunst"
-    [ -x "$programm" ] || abbruch "no installed program at bin/ziffernkunst"
+    programm="$prefix/games/ziffernkunst"
+    [ -x "$programm" ] || abbruch "no installed program at games/ziffernkunst"
 }
 
 # A private X server on a free display number; no window manager.
 starte_x() {
+    brauche Xvfb xdotool xwd convert
     local fd="$tmp/anzeige"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >"$tmp/xvfb.log" 2>&1 &
     xpid=$!

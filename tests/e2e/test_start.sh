@@ -9,33 +9,39 @@ set -uo pipefail
 
 installiere "$1" "$2"
 
-# The desktop pieces lie where menus, file managers and icon themes look for them.
+# The desktop pieces lie where menus, file managers and icon themes look for them, the programs
+# where Debian puts games (their validity: test_einbindung.sh).
 for datei in share/applications/ziffernkunst.desktop share/mime/packages/ziffernkunst.xml \
-    share/icons/hicolor/scalable/apps/ziffernkunst.svg bin/ziffernkunst-cli \
-    share/ziffernkunst/Sudoku.rtf share/ziffernkunst/knobelhilfe.hlp; do
+    share/metainfo/example.ziffernkunst.Ziffernkunst.metainfo.xml \
+    share/icons/hicolor/scalable/apps/ziffernkunst.svg games/ziffernkunst-cli \
+    share/ziffernkunst/Sudoku.rtf share/ziffernkunst/knobelhilfe.hlp \
+    share/man/man6/ziffernkunst.6.gz share/man/man6/ziffernkunst-cli.6.gz \
+    share/doc/ziffernkunst/copyright share/doc/ziffernkunst/changelog.gz; do
     [ -e "$prefix/$datei" ]
     pruefe "installed $datei" $?
 done
+brauche identify
 for n in 16 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${n}x${n}/apps/ziffernkunst.png" 2>/dev/null)" = "${n}x${n}" ]
     pruefe "icon ${n}x${n} has its size" $?
 done
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/ziffernkunst.desktop"
-    pruefe "the desktop entry is valid" $?
-fi
-grep -qx 'Exec=ziffernkunst %f' "$prefix/share/applications/ziffernkunst.desktop" &&
-    grep -qx 'MimeType=application/x-ziffernkunst-sudoku;' "$prefix/share/applications/ziffernkunst.desktop"
-pruefe "the desktop entry passes the file and names the puzzle type" $?
-# The type definition compiles into a MIME database that maps "*.ss" to the puzzle type.
-if command -v update-mime-database >/dev/null; then
-    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 &&
-        grep -q '^60:application/x-ziffernkunst-sudoku:\*\.ss$' "$prefix/share/mime/globs2"
-    pruefe "the MIME database maps *.ss to the puzzle type" $?
-fi
+
+# --help and --version answer on standard output with status 0, without a display.
+env -u DISPLAY "$programm" --version >"$tmp/aus" 2>"$tmp/err"
+rc=$?
+[ $rc -eq 0 ] && [ ! -s "$tmp/err" ] && grep -Eqx 'ziffernkunst [0-9]+\.[0-9]+\.[0-9]+' "$tmp/aus" &&
+    [ "$(cut -d' ' -f2 "$tmp/aus")" = "$("$prefix/games/ziffernkunst-cli" --version | cut -d' ' -f2)" ]
+pruefe "--version (rc=$rc): $(cat "$tmp/aus")" $?
+for hilfe in --help -h; do
+    env -u DISPLAY "$programm" "$hilfe" >"$tmp/aus" 2>"$tmp/err"
+    rc=$?
+    [ $rc -eq 0 ] && [ ! -s "$tmp/err" ] && grep -q '^Aufruf: ziffernkunst \[DATEI.ss\]' "$tmp/aus" &&
+        grep -q -- '--version' "$tmp/aus" && grep -q -- '-style' "$tmp/aus"
+    pruefe "$hilfe (rc=$rc)" $?
+done
 
 # A wrong call prints the usage on standard error and ends with 2, even without a display.
-for aufruf in "--hilfe" "-" "a.ss b.ss" ""; do
+for aufruf in "--hilfe" "-" "a.ss b.ss" "" "-style" "-reverse a.ss b.ss" "-platform=xcb"; do
     if [ -z "$aufruf" ]; then
         env -u DISPLAY "$programm" "" >"$tmp/aus" 2>"$tmp/err"
     else
@@ -65,6 +71,16 @@ pruefe "given (2,0) drawn locked (black): $(zellfarbe "$w" 2 0)" $?
 pruefe "selected empty centre cell drawn blue: $(zellfarbe "$w" 4 4)" $?
 [ "$(zellfarbe "$w" 1 0)" = FFFF00 ]
 pruefe "empty cell (1,0) drawn yellow: $(zellfarbe "$w" 1 0)" $?
+beende "$w"
+
+# Qt's standard options still reach Qt, next to the file: a style, right-to-left layout (the
+# grid's column 0 moves to the right edge) and the platform, in both spellings.
+starte_programm -style=Windows --reverse -platform xcb "$tmp/start.ss"
+w=$(warte_fenster '^Sudoku   start\.ss$' 40) || abbruch "no window with -style=Windows, --reverse and -platform xcb"
+sleep 0.5
+bildschirmfoto "$w"
+[ "$(zellfarbe "$w" 2 0)" = FFFF00 ] && [ "$(zellfarbe "$w" 6 0)" = 000000 ]
+pruefe "-reverse mirrors the grid: $(zellfarbe "$w" 2 0) $(zellfarbe "$w" 6 0)" $?
 beende "$w"
 
 # A file that does not fit: an error message names it, and the window keeps its empty puzzle.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -391,6 +392,49 @@ INSTANTIATE_TEST_SUITE_P(BadInput,
                          RefusedFile,
                          testing::ValuesIn(FehlerFaelle()),
                          [](const auto& fall) { return std::string(fall.param.Name); });
+
+// A ".ss" file keeps its own rules first: nine lines of 81 cells are one grid made of the first
+// nine cells of each line, and only fewer such lines make a collection. The same bytes from any
+// other source are a collection.
+TEST(LeseSudokuText, SsFileOfLongLinesIsOneGridElseACollection)
+{
+    std::string neun;
+    std::string erwartet;
+    for (int i = 0; i < 9; ++i) {
+        std::string zeile = Raetsel;
+        std::rotate(zeile.begin(), zeile.begin() + 9 * i, zeile.end());
+        neun += zeile + "\r\n";
+        erwartet += zeile.substr(0, 9);
+    }
+    ASSERT_EQ(erwartet, Raetsel);
+    const std::string zwei = Raetsel + "\n" + Raetsel + "\n";
+    struct TFall
+    {
+        const char* Name;
+        std::string Bytes;
+        TLeseArt Art;
+        TDateiForm Form;
+        std::size_t Anzahl;
+    };
+    const std::vector<TFall> faelle = {
+        {"nine long lines in a .ss file", neun, TLeseArt::SsDatei, TDateiForm::Einfach, 1},
+        {"nine long lines elsewhere", neun, TLeseArt::Austausch, TDateiForm::Sammlung, 9},
+        {"two long lines in a .ss file", zwei, TLeseArt::SsDatei, TDateiForm::Sammlung, 2},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const TLeseErgebnis e = LeseSudokuText(fall.Bytes, fall.Art);
+        ASSERT_EQ(e.Status, TLeseStatus::Gelesen) << LeseFehlerText(e);
+        EXPECT_EQ(e.Form, fall.Form);
+        EXPECT_EQ(AnzahlRaetsel(e), fall.Anzahl);
+        EXPECT_EQ(Digits(e), Raetsel);
+    }
+    EXPECT_EQ(LeseArtFuer("a/b/Leicht001.ss"), TLeseArt::SsDatei);
+    EXPECT_EQ(LeseArtFuer("RAETSEL.SS"), TLeseArt::SsDatei);
+    EXPECT_EQ(LeseArtFuer("sammlung.sdm"), TLeseArt::Austausch);
+    EXPECT_EQ(LeseArtFuer("liste.txt"), TLeseArt::Austausch);
+    EXPECT_EQ(LeseArtFuer("ss"), TLeseArt::Austausch);
+}
 
 // A collection holds every puzzle with its line in file order; blank lines, remark lines and
 // remarks behind a puzzle are skipped, and only a collection may be larger than 64 KiB.

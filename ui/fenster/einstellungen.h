@@ -10,7 +10,8 @@ inline constexpr char Hersteller[] = "Das Ziffernkunst-Team";
 inline constexpr char Webadresse[] = "www.ziffernkunst.example";
 inline constexpr char Mailadresse[] = "post@ziffernkunst.example";
 inline constexpr char Produktname[] = "Ziffernkunst";
-inline constexpr char Versionstext[] = "Version 1.2.0";
+// SUDOKU_VERSION is the project version, set by the build.
+inline constexpr char Versionstext[] = "Version " SUDOKU_VERSION;
 // Subject line of the mail link.
 inline constexpr char Mailbetreff[] = "Probieren";
 // Subfolder of <prefix>/share that holds the rules text and the help file.

@@ -70,7 +70,8 @@ bool TSG::OeffneDatei(const QString& pfad)
         return false;
     }
     const TLeseErgebnis ergebnis = LeseSudokuText(
-        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
+        LeseArtFuer(name.toStdString()));
     if (!ergebnis.Gelesen()) {
         // The puzzle on the board stays as it was.
         showMessage(this,
