@@ -1,6 +1,8 @@
-// Puzzle file timings: reading the plain and the framed layout, writing the 99-byte form.
-// Run by hand: build/bin/sudoku-bench --benchmark_filter=Datei
+// Puzzle file timings: reading the plain and the framed layout, writing the 99-byte form; the
+// rules-text reader on 4 MiB of hostile input.
+// Run by hand: build/bin/sudoku-bench --benchmark_filter="Datei|Rtf"
 
+#include "files/rtfleser.h"
 #include "files/ssdatei.h"
 
 #include <benchmark/benchmark.h>
@@ -60,3 +62,20 @@ static void BM_Datei_Schreiben(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Datei_Schreiben);
+
+// The rules-text reader on hostile input of the largest size the rules dialog reads (4 MiB):
+// paragraphs, format changes, plain lines. The work stops at the document's limits.
+static void BM_Rtf_Lesen4MiB(benchmark::State& state)
+{
+    static const char* const teile[] = {"\\par", "\\b x\\b0 y", "\n"};
+    const std::string teil = teile[state.range(0)];
+    std::string daten = state.range(0) < 2 ? "{\\rtf1 " : "";
+    while (daten.size() < 4 * 1024 * 1024) {
+        daten += teil;
+    }
+    for (auto _ : state) {
+        TRtfDokument dokument = LiesRtf(daten);
+        benchmark::DoNotOptimize(dokument);
+    }
+}
+BENCHMARK(BM_Rtf_Lesen4MiB)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

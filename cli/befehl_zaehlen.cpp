@@ -23,6 +23,8 @@ namespace
 {
 // Lines longer than this are no puzzles; only their length is still counted.
 constexpr std::size_t MaxZeilenSpeicher = 128;
+// A line is refused at once when it grows past this; up to here its length is counted and named.
+constexpr std::size_t MaxZeilenLaenge = std::size_t{1} << 20;
 // Counts are written at least this often, and after every puzzle when standard output is a
 // terminal, so that a long run shows its progress.
 constexpr int AusgabeAlle = 4096;
@@ -69,7 +71,7 @@ std::string PruefeZeile(std::string_view zeile, std::size_t laenge)
 // Counts as they are computed: memory stays flat however long the list is.
 class TZaehlAusgabe
 {
-public:
+  public:
     TZaehlAusgabe() : Terminal(isatty(STDOUT_FILENO) != 0) { Puffer.reserve(2 * AusgabeAlle); }
 
     void Zahl(std::int32_t n)
@@ -96,7 +98,7 @@ public:
         return !Fehler;
     }
 
-private:
+  private:
     bool Terminal;
     bool Fehler = false;
     int Offen = 0;
@@ -107,15 +109,16 @@ int ZaehleListe(const std::string& pfad)
 {
     int ein = STDIN_FILENO;
     if (pfad != "-") {
-        ein = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+        TEingabe fehler;
+        ein = OeffneEingabeDatei(pfad, fehler);
         if (ein < 0) {
-            std::cerr << Dateiname(pfad) << " kann nicht gelesen werden.\n";
+            std::cerr << EingabeFehlerText(fehler, pfad, MaxZeilenLaenge) << '\n';
             return ExitDatei;
         }
     }
     // Closes the file on every way out; standard input stays open.
-    const std::unique_ptr<int, void (*)(int*)> schliesse(
-        pfad != "-" ? &ein : nullptr, [](int* f) { close(*f); });
+    const std::unique_ptr<int, void (*)(int*)> schliesse(pfad != "-" ? &ein : nullptr,
+                                                         [](int* f) { close(*f); });
     TZaehlAusgabe ausgabe;
     std::string zeile;         // the current line, at most MaxZeilenSpeicher characters
     std::size_t laenge = 0;    // its full length so far
@@ -166,8 +169,12 @@ int ZaehleListe(const std::string& pfad)
             if (errno == EINTR) {
                 continue;
             }
+            const int fehlernummer = errno;
             ausgabe.Leere();
-            std::cerr << Dateiname(pfad) << " kann nicht gelesen werden.\n";
+            std::cerr << EingabeFehlerText(EingabeFehler(fehlernummer),
+                                           pfad == "-" ? std::string_view() : pfad,
+                                           MaxZeilenLaenge)
+                      << '\n';
             return ExitDatei;
         }
         for (ssize_t i = 0; i < gelesen; ++i) {
@@ -183,6 +190,15 @@ int ZaehleListe(const std::string& pfad)
             }
             ++laenge;
             zeilenEndeCr = z == '\r';
+            // An endless line (a device, a file without line ends) is refused as soon as it is
+            // longer than any list line; a remark may run on.
+            if (laenge > MaxZeilenLaenge && zeile.front() != '#') {
+                ausgabe.Leere();
+                std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer + 1
+                          << " ist kein Rätsel: mehr als " << MaxZeilenLaenge
+                          << " Zeichen statt 81.\n";
+                return ExitDatei;
+            }
         }
     }
     if (laenge > 0 && !bearbeite()) {

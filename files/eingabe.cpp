@@ -127,7 +127,55 @@ bool IstUnsichtbareSteuerung(char32_t z)
            (z >= 0x2028 && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069);
 }
 
+TDateiStand StandAus(const struct stat& status)
+{
+    TDateiStand stand;
+    stand.Geraet = static_cast<std::uint64_t>(status.st_dev);
+    stand.Knoten = static_cast<std::uint64_t>(status.st_ino);
+    stand.Groesse = static_cast<std::int64_t>(status.st_size);
+    stand.ZeitSekunden = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    stand.ZeitNanosekunden = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return stand;
+}
+
 } // namespace
+
+std::optional<TDateiStand> DateiStand(const std::string& pfad)
+{
+    struct stat status
+    {
+    };
+    if (stat(pfad.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return StandAus(status);
+}
+
+TEingabe EingabeFehler(int fehlernummer)
+{
+    return SystemFehler(fehlernummer);
+}
+
+int OeffneEingabeDatei(const std::string& pfad, TEingabe& fehler)
+{
+    int fd = -1;
+    do {
+        fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        fehler = SystemFehler(errno);
+        return -1;
+    }
+    struct stat status
+    {
+    };
+    if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        fehler = S_ISDIR(status.st_mode) ? Fehler(TEingabeStatus::Ordner) : SystemFehler(errno);
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 TEingabe LeseEingabeStrom(int fd, std::size_t grenze)
 {
@@ -194,6 +242,7 @@ TEingabe LeseEingabeDatei(const std::string& pfad, std::size_t grenze, bool nurD
         return e;
     }
     TEingabe e = LeseEingabeStrom(fd, grenze);
+    e.Stand = StandAus(status);
     if (e.Status == TEingabeStatus::ZuGross && regulaer && fstat(fd, &status) == 0 &&
         static_cast<std::uint64_t>(status.st_size) > grenze) {
         // The file grew while it was read.

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,28 @@ enum class TEingabeStatus
     Systemfehler,  // anything else; Fehlernummer says what
 };
 
+// Which file, in which version: equal as long as the file was neither changed nor replaced.
+struct TDateiStand
+{
+    std::uint64_t Geraet = 0;
+    std::uint64_t Knoten = 0;
+    std::int64_t Groesse = 0;
+    std::int64_t ZeitSekunden = 0; // last change
+    std::int64_t ZeitNanosekunden = 0;
+    bool operator==(const TDateiStand&) const = default;
+};
+
+// The version of the file `pfad` (symbolic links followed), or nothing when it cannot be
+// looked at.
+std::optional<TDateiStand> DateiStand(const std::string& pfad);
+
 struct TEingabe
 {
     TEingabeStatus Status = TEingabeStatus::Systemfehler;
     std::string Inhalt;        // the bytes, when Status is Gelesen
     std::uint64_t Groesse = 0; // ZuGross: size in bytes when known (a regular file), else 0
     int Fehlernummer = 0;      // the system's error number (errno) when one was reported
+    TDateiStand Stand;         // of the file read, when Status is Gelesen and it is a file
 
     bool Gelesen() const { return Status == TEingabeStatus::Gelesen; }
 };
@@ -46,6 +63,14 @@ struct TEingabe
 // its size without reading. Without `nurDateien` pipes and devices are read as streams up to
 // `grenze` + 1 bytes; only folders are refused.
 TEingabe LeseEingabeDatei(const std::string& pfad, std::size_t grenze, bool nurDateien);
+
+// Opens `pfad` for reading as LeseEingabeDatei does without `nurDateien` (pipes and devices
+// are taken, folders are refused) and returns the descriptor for the caller to read and close;
+// -1 with `fehler` set when it cannot be read.
+int OeffneEingabeDatei(const std::string& pfad, TEingabe& fehler);
+
+// The refusal for a read that failed with the system's error number `fehlernummer`.
+TEingabe EingabeFehler(int fehlernummer);
 
 // Reads the already open descriptor `fd` (standard input, say) to its end, at most `grenze`
 // bytes. Does not close it.

@@ -144,7 +144,7 @@ class TLeser
     {
         Stapel.reserve(32);
         Stapel.push_back(TGruppe{});
-        while (Pos < Daten.size()) {
+        while (Pos < Daten.size() && !Dokument.Gekuerzt) {
             const char z = Daten[Pos++];
             if (z == '{') {
                 OeffneGruppe();
@@ -437,12 +437,22 @@ class TLeser
         if (zeichen < 0x20 && zeichen != '\t') {
             return;
         }
+        const bool neuerLauf =
+            Absatz.Laeufe.empty() || !(Absatz.Laeufe.back().Format == gruppe.Format);
+        if (Textlaenge >= RtfMaxText || (neuerLauf && Laeufe >= RtfMaxLaeufe)) {
+            Dokument.Gekuerzt = true;
+            return;
+        }
         // A paragraph that the input never ends keeps the alignment its text was written in.
         Absatz.Ausrichtung = gruppe.Ausrichtung;
-        if (Absatz.Laeufe.empty() || !(Absatz.Laeufe.back().Format == gruppe.Format)) {
+        if (neuerLauf) {
             Absatz.Laeufe.push_back(TRtfLauf{{}, gruppe.Format});
+            ++Laeufe;
         }
-        HaengeUtf8An(Absatz.Laeufe.back().Text, zeichen);
+        std::string& text = Absatz.Laeufe.back().Text;
+        const std::size_t vorher = text.size();
+        HaengeUtf8An(text, zeichen);
+        Textlaenge += text.size() - vorher;
     }
 
     void BeendeFarbe()
@@ -458,6 +468,11 @@ class TLeser
     void BeendeAbsatz()
     {
         if (Verborgen() || Aktuell().Ziel != TZiel::Text) {
+            return;
+        }
+        // The paragraph being read is the last one there is room for.
+        if (Dokument.Absaetze.size() + 1 >= RtfMaxAbsaetze) {
+            Dokument.Gekuerzt = true;
             return;
         }
         Absatz.Ausrichtung = Aktuell().Ausrichtung;
@@ -478,6 +493,8 @@ class TLeser
     std::int32_t Blau = 0;
     TRtfAbsatz Absatz;
     TRtfDokument Dokument;
+    std::size_t Laeufe = 0;     // runs in the document so far
+    std::size_t Textlaenge = 0; // bytes of text in the document so far
 };
 
 // Valid UTF-8? Plain text files are taken as UTF-8 when they are, else as code page 1252.
@@ -529,6 +546,7 @@ TRtfDokument LiesKlartext(std::string_view daten)
     const bool utf8 = IstUtf8(daten);
     TRtfAbsatz absatz;
     std::string text;
+    std::size_t textlaenge = 0;
     auto beende = [&] {
         if (!text.empty()) {
             absatz.Laeufe.push_back(TRtfLauf{std::move(text), TRtfFormat{}});
@@ -538,14 +556,25 @@ TRtfDokument LiesKlartext(std::string_view daten)
         text.clear();
     };
     for (const char z : daten) {
+        // Every line is one run, so the paragraph limit also bounds the runs.
+        // A UTF-8 character is not cut in two.
+        const bool folgebyte = utf8 && (static_cast<unsigned char>(z) & 0xC0) == 0x80;
+        if (dokument.Absaetze.size() + 1 >= RtfMaxAbsaetze ||
+            (textlaenge >= RtfMaxText && !folgebyte)) {
+            dokument.Gekuerzt = true;
+            break;
+        }
         if (z == '\n') {
             beende();
         } else if (z == '\r' || (static_cast<unsigned char>(z) < 0x20 && z != '\t')) {
             continue;
         } else if (utf8) {
             text += z;
+            ++textlaenge;
         } else {
+            const std::size_t vorher = text.size();
             HaengeUtf8An(text, AusCp1252(static_cast<unsigned char>(z)));
+            textlaenge += text.size() - vorher;
         }
     }
     if (!text.empty()) {

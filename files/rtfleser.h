@@ -10,9 +10,13 @@
 // style tables, pictures, objects, headers and footers, \bin data.
 //
 // Contract: any byte sequence gives a document, possibly empty. Nesting is bounded (deeper
-// groups are read as skipped), the work is linear in the input, and nothing recurses. Input that
-// does not start with "{\rtf" is taken as plain text, one paragraph per line.
+// groups are read as skipped), the work is linear in the input, and nothing recurses. The
+// document is bounded too, because a view spends far more on each paragraph and run than the
+// reader does: reading stops at RtfMaxAbsaetze paragraphs, RtfMaxLaeufe runs or RtfMaxText bytes
+// of text, and the document says it was cut short. Input that does not start with "{\rtf" is
+// taken as plain text, one paragraph per line.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,10 +57,16 @@ struct TRtfAbsatz
 struct TRtfDokument
 {
     std::vector<TRtfAbsatz> Absaetze;
+    // The input went on past a limit below; only the document up to there was read.
+    bool Gekuerzt = false;
 };
 
 // Groups deeper than this are read as skipped destinations.
 inline constexpr int RtfMaxTiefe = 200;
+// Limits of a document; a rules text holds a small fraction of each.
+inline constexpr std::size_t RtfMaxAbsaetze = 10000;
+inline constexpr std::size_t RtfMaxLaeufe = 20000;
+inline constexpr std::size_t RtfMaxText = 512 * 1024; // bytes of UTF-8
 
 TRtfDokument LiesRtf(std::string_view daten);
 

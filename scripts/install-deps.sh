@@ -12,7 +12,7 @@ set -euo pipefail
 
 pakete=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang libclang-rt-dev
     fonts-liberation fonts-comic-neue
@@ -21,6 +21,7 @@ pakete=(
     poppler-utils qqwing
     dpkg-dev file gzip man-db lintian
     shared-mime-info desktop-file-utils appstream libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 als_root=()

@@ -1,7 +1,7 @@
 #include "ui/fenster/sudoku.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QByteArray>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -146,8 +146,9 @@ int main(int argc, char** argv)
     fenster.show();
     if (aufruf.Datei != nullptr) {
         // Once the window is up, so that a message about the file stands over it.
-        const QString datei = QFile::decodeName(aufruf.Datei);
-        QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.OeffneDatei(datei); });
+        // The bytes as given: a name that is no valid UTF-8 would not survive a QString.
+        const QByteArray datei(aufruf.Datei);
+        QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.OeffneSystempfad(datei); });
     }
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files the tool cannot read: the message is one line, names the file with its control
 # characters escaped, and says why (missing, no permission, a folder, a symbolic link loop);
-# endless or oversized input is refused at the limit.
+# endless or oversized input is refused at the limit, an endless list line at once.
 # Usage: test_dateien.sh PATH-TO-ziffernkunst-cli
 source "$(dirname "$0")/gemeinsam.sh" "$1"
 
@@ -48,5 +48,17 @@ lauf zeigen "$tmp/gross.ss"
 erwarte "large file" '/gross.ss" ist zu groß (100000 Bytes, höchstens 64 KiB).'
 lauf zaehlen /dev/zero
 erwarte "endless device" 'Die Datei "/dev/zero" ist zu groß (mehr als 8 MiB).'
+
+# A list is read as it streams: an endless line is refused at once, a folder or a missing file
+# with its reason.
+timeout 60 "$cli" zaehlen --liste /dev/zero >"$tmp/aus" 2>"$tmp/err"
+rc=$?
+aus=$(cat "$tmp/aus")
+err=$(cat "$tmp/err")
+erwarte "endless list line" 'Die Datei "/dev/zero" passt nicht: Zeile 1 ist kein Rätsel: mehr als 1048576 Zeichen statt 81.'
+lauf zaehlen --liste "$tmp"
+erwarte "list is a folder" '" kann nicht gelesen werden: das ist ein Ordner.'
+lauf zaehlen --liste "$tmp/$boese"
+erwarte "list missing, escaped name" 'fehlt\n\x1B[31mrot.ss" kann nicht gelesen werden: sie existiert nicht.'
 
 exit $fehler

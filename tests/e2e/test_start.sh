@@ -2,7 +2,8 @@
 # The installed program: its files in the freedesktop places, the usage text for a wrong call,
 # and under a real X server the puzzle named on the command line opened at start-up (caption,
 # locked givens drawn black, the selected empty cell blue), a file that does not fit reported,
-# and the close question answered Yes ending the program.
+# a named pipe refused at once, a file name that is no UTF-8 opened, and the close question
+# answered Yes ending the program.
 # Usage: test_start.sh CMAKE-COMMAND BUILD-DIR
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -57,7 +58,7 @@ done
 starte_x
 
 # Givens in the top-left corner and around the centre; the centre itself is empty.
-printf '5.3..7..1\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n' \
+printf '5.3..7...\r\n6..195...\r\n.98....6.\r\n8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n....8..79\r\n' \
     >"$tmp/start.ss"
 starte_programm "$tmp/start.ss"
 w=$(warte_fenster '^Sudoku   start\.ss$' 40) || abbruch "no window 'Sudoku   start.ss' after starting with a file"
@@ -93,6 +94,25 @@ w=$(warte_fenster '^Sudoku$' 10) || abbruch "the caption changed after a refused
 bildschirmfoto "$w"
 [ "$(zellfarbe "$w" 0 0)" = FFFF00 ] && [ "$(zellfarbe "$w" 4 4)" = 0000FF ]
 pruefe "the refused file left the grid empty" $?
+beende "$w"
+
+# A named pipe: refused at once with a message, instead of a window that never appears because
+# opening the pipe waits for a writer.
+mkfifo "$tmp/pipe.ss"
+starte_programm "$tmp/pipe.ss"
+meldung=$(warte_fenster '^Fehler$' 40) || abbruch "no error message for a named pipe"
+taste "$meldung" Return
+warte_weg '^Fehler$' || abbruch "the error message stays"
+w=$(warte_fenster '^Sudoku$' 10) || abbruch "the caption changed after a named pipe"
+beende "$w"
+
+# A file name that is no valid UTF-8 (Latin-1 "ä") opens like any other.
+cp "$tmp/start.ss" "$tmp/r"$'\xe4'"tsel.ss"
+starte_programm "$tmp/r"$'\xe4'"tsel.ss"
+w=$(warte_fenster '^Sudoku   r.+tsel\.ss$' 40) || abbruch "a file whose name is no UTF-8 was not opened"
+bildschirmfoto "$w"
+[ "$(zellfarbe "$w" 0 0)" = 000000 ]
+pruefe "the puzzle of the file with a Latin-1 name is shown" $?
 beende "$w"
 
 [ $fehler -eq 0 ] && echo "all end-to-end start checks passed"

@@ -189,4 +189,51 @@ TEST(RtfNesting, DeepNestingIsBoundedAndTextAfterItSurvives)
     EXPECT_EQ(RtfAlsText(LiesRtf(offen)), "anfang");
 }
 
+// Rule: however large the input, the document stays within its limits and says it was cut
+// short; what fits the limits is read in full, and a UTF-8 character is never cut in two.
+TEST(RtfLimits, HugeInputGivesABoundedDocumentMarkedAsCut)
+{
+    constexpr std::size_t groesse = 4 * 1024 * 1024;
+    struct Fall
+    {
+        const char* Name;
+        std::string Daten;
+    };
+    auto wiederhole = [](std::string anfang, const std::string& teil) {
+        while (anfang.size() < groesse) {
+            anfang += teil;
+        }
+        return anfang;
+    };
+    const Fall faelle[] = {
+        {"paragraphs", wiederhole("{\\rtf1 ", "\\par")},
+        {"runs", wiederhole("{\\rtf1 ", "\\b x\\b0 y")},
+        {"text", wiederhole("{\\rtf1 ", "abcdefgh")},
+        {"plain lines", wiederhole("", "\n")},
+        {"plain text", wiederhole("", "\xC3\xA4\xC3\xB6\xC3\xBC")},
+    };
+    for (const Fall& f : faelle) {
+        const TRtfDokument dokument = LiesRtf(f.Daten);
+        EXPECT_TRUE(dokument.Gekuerzt) << f.Name;
+        EXPECT_LE(dokument.Absaetze.size(), RtfMaxAbsaetze) << f.Name;
+        std::size_t laeufe = 0;
+        for (const TRtfAbsatz& a : dokument.Absaetze) {
+            laeufe += a.Laeufe.size();
+        }
+        EXPECT_LE(laeufe, RtfMaxLaeufe) << f.Name;
+        const std::string text = RtfAlsText(dokument);
+        EXPECT_LE(text.size(), RtfMaxText + RtfMaxAbsaetze) << f.Name;
+        EXPECT_GT(text.size() + dokument.Absaetze.size(), RtfMaxText / 100) << f.Name;
+    }
+    const std::string umlaute = RtfAlsText(LiesRtf(faelle[4].Daten));
+    ASSERT_GE(umlaute.size(), 2u);
+    EXPECT_EQ(umlaute.size() % 2, 0u);
+    EXPECT_EQ(static_cast<unsigned char>(umlaute[umlaute.size() - 2]), 0xC3);
+
+    const std::string normal = "{\\rtf1 " + std::string(1000, 'x') + "\\par Ende}";
+    const TRtfDokument ganz = LiesRtf(normal);
+    EXPECT_FALSE(ganz.Gekuerzt);
+    EXPECT_EQ(RtfAlsText(ganz), std::string(1000, 'x') + "\nEnde");
+}
+
 } // namespace

@@ -2,13 +2,13 @@
 
 #include "ui/blatt/blatt.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/speichern.h"
 
 #include <QDate>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 std::function<QString()> StandardDrucker = [] { return QPrinterInfo::defaultPrinterName(); };
 
@@ -50,26 +50,26 @@ void SpeichereAlsPdf(QWidget* eltern, const TFeld& feld, const QString& titel, b
                     QStringLiteral("Es wurde keine PDF-Datei gespeichert!"));
         return;
     }
-    QSaveFile datei(name);
-    if (datei.open(QIODevice::WriteOnly)) {
+    const QString grund = SpeichereDatei(name, [&](QIODevice& datei) {
         QPdfWriter pdf(&datei);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         pdf.setTitle(titel);
         pdf.setCreator(QStringLiteral("Ziffernkunst"));
         QPainter maler;
-        if (maler.begin(&pdf)) {
-            ZeichneSeite(maler, pdf, feld, titel, mitKandidaten, AktuellesJahr());
-            maler.end();
-            if (datei.commit()) {
-                return;
-            }
+        if (!maler.begin(&pdf)) {
+            return false;
         }
+        ZeichneSeite(maler, pdf, feld, titel, mitKandidaten, AktuellesJahr());
+        // The file is written when the painter ends.
+        return maler.end();
+    });
+    if (!grund.isEmpty()) {
+        showMessage(
+            eltern,
+            MessageType::Error,
+            QStringLiteral("Die PDF-Datei konnte nicht gespeichert werden:\n%1").arg(grund));
     }
-    showMessage(eltern,
-                MessageType::Error,
-                QStringLiteral("Die PDF-Datei konnte nicht gespeichert werden:\n%1")
-                    .arg(datei.errorString()));
 }
 
 } // namespace
@@ -147,12 +147,11 @@ void ExportiereBlatt(QWidget* eltern, const TFeld& feld, const QString& titel, b
             eltern, MessageType::Information, QStringLiteral("Es wurde keine Bitmap gespeichert!"));
         return;
     }
-    QSaveFile datei(name);
-    if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "BMP") && datei.commit()) {
-        return;
+    const QString grund =
+        SpeichereDatei(name, [&bild](QIODevice& datei) { return bild.save(&datei, "BMP"); });
+    if (!grund.isEmpty()) {
+        showMessage(eltern,
+                    MessageType::Error,
+                    QStringLiteral("Die Bitmap konnte nicht gespeichert werden:\n%1").arg(grund));
     }
-    showMessage(
-        eltern,
-        MessageType::Error,
-        QStringLiteral("Die Bitmap konnte nicht gespeichert werden:\n%1").arg(datei.errorString()));
 }

@@ -1,19 +1,19 @@
 #include "ui/blatt/heft.h"
 
 #include "ui/blatt/blatt.h"
+#include "ui/dialoge/speichern.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
 
 namespace
 {
-constexpr double KopfHoehe = 90;  // header line of a page
-constexpr double FussHoehe = 60;  // signature line
+constexpr double KopfHoehe = 90; // header line of a page
+constexpr double FussHoehe = 60; // signature line
 constexpr double UeberschriftHoehe = 40;
 constexpr double GitterRaster = 9 * 120; // the printed sheet's grid, in its own units
 
@@ -65,12 +65,8 @@ void ZeichneKleinesGitter(QPainter& maler, QPointF ecke, double groesse, const T
 }
 
 // Puzzles `erstes` .. of one page, laid out in the page's raster below the header.
-void ZeichneFelder(QPainter& maler,
-                   QSizeF flaeche,
-                   const THeft& heft,
-                   int erstes,
-                   int proSeite,
-                   bool loesung)
+void ZeichneFelder(
+    QPainter& maler, QSizeF flaeche, const THeft& heft, int erstes, int proSeite, bool loesung)
 {
     const int anzahl = static_cast<int>(heft.Raetsel.size());
     for (int i = 0; i < proSeite && erstes + i < anzahl; ++i) {
@@ -111,9 +107,8 @@ int HeftRaetselSeiten(const THeft& heft)
 
 int HeftLoesungsSeiten(const THeft& heft)
 {
-    return heft.Loesungen
-               ? Seitenzahl(static_cast<int>(heft.Raetsel.size()), HeftLoesungenProSeite)
-               : 0;
+    return heft.Loesungen ? Seitenzahl(static_cast<int>(heft.Raetsel.size()), HeftLoesungenProSeite)
+                          : 0;
 }
 
 int HeftSeiten(const THeft& heft)
@@ -123,8 +118,8 @@ int HeftSeiten(const THeft& heft)
 
 QString HeftUeberschrift(const THeftRaetsel& raetsel, int nummer, bool loesung)
 {
-    QString text = (loesung ? QStringLiteral("Lösung Nr. %1") : QStringLiteral("Nr. %1"))
-                       .arg(nummer);
+    QString text =
+        (loesung ? QStringLiteral("Lösung Nr. %1") : QStringLiteral("Nr. %1")).arg(nummer);
     if (!raetsel.Stufe.empty()) {
         text += QStringLiteral(" \u00b7 ") + QString::fromStdString(raetsel.Stufe);
     }
@@ -146,7 +141,8 @@ void ZeichneHeftSeite(QPainter& maler, QSizeF flaeche, const THeft& heft, int se
          kopf,
          {0, 0},
          loesung ? QStringLiteral("Rätselheft \u00b7 Lösungen") : QStringLiteral("Rätselheft"));
-    const QString seitenText = QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(HeftSeiten(heft));
+    const QString seitenText =
+        QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(HeftSeiten(heft));
     const QFont klein = BlattSchrift(QStringLiteral("Arial"), 30);
     Text(maler,
          klein,
@@ -210,26 +206,28 @@ QImage HeftSeitenBild(const THeft& heft, int seite, int breite)
 
 bool SchreibeHeftPdf(const QString& pfad, const THeft& heft, QString& fehler)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler = datei.errorString();
-        return false;
+    // Through SpeichereDatei, so that a full disk never leaves a cut-off file behind.
+    QString grund;
+    fehler = SpeichereDatei(pfad, [&](QIODevice& datei) {
+        QPdfWriter pdf(&datei);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        pdf.setTitle(QStringLiteral("Rätselheft"));
+        pdf.setCreator(QStringLiteral("Ziffernkunst"));
+        QPainter maler;
+        if (!maler.begin(&pdf)) {
+            grund = QStringLiteral("die PDF-Datei kann nicht angelegt werden");
+            return false;
+        }
+        const bool fertig = ZeichneHeft(maler, pdf, heft);
+        const bool geschrieben = maler.end();
+        if (!fertig) {
+            grund = QStringLiteral("eine Seite fehlt");
+        }
+        return fertig && geschrieben;
+    });
+    if (!fehler.isEmpty() && !grund.isEmpty()) {
+        fehler = grund;
     }
-    QPdfWriter pdf(&datei);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    pdf.setTitle(QStringLiteral("Rätselheft"));
-    pdf.setCreator(QStringLiteral("Ziffernkunst"));
-    QPainter maler;
-    if (!maler.begin(&pdf)) {
-        fehler = QStringLiteral("die PDF-Datei kann nicht angelegt werden");
-        return false;
-    }
-    const bool fertig = ZeichneHeft(maler, pdf, heft);
-    maler.end();
-    if (!fertig || !datei.commit()) {
-        fehler = fertig ? datei.errorString() : QStringLiteral("eine Seite fehlt");
-        return false;
-    }
-    return true;
+    return fehler.isEmpty();
 }

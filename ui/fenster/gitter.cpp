@@ -1,10 +1,15 @@
 #include "ui/fenster/gitter.h"
 
+#include "ui/dialoge/farben.h"
+#include "ui/fenster/zugangsereignis.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QPainter>
 
 #include <algorithm>
@@ -51,6 +56,10 @@ void ZeichneZelle(QPainter& maler,
                   const TZellAnsicht& ansicht,
                   const QFont& schrift)
 {
+    // Only the highlight of a marked cell comes from the desktop palette; text drawn on it is
+    // kept readable, every other pairing is one of the grid's own fixed colours.
+    bool grundAusPalette = false;
+    QColor grund = Gelb;
     if (ansicht.Gewaehlt) {
         maler.fillRect(rechteck, Blau);
     }
@@ -58,7 +67,9 @@ void ZeichneZelle(QPainter& maler,
         maler.fillRect(rechteck, Qt::black);
     }
     if (zelle.Markiert) {
-        maler.fillRect(rechteck, QGuiApplication::palette().color(QPalette::Highlight));
+        grund = QGuiApplication::palette().color(QPalette::Highlight);
+        grundAusPalette = true;
+        maler.fillRect(rechteck, grund);
     }
     QColor textfarbe = Blau;
     if (zelle.Gesperrt) {
@@ -76,11 +87,16 @@ void ZeichneZelle(QPainter& maler,
         if (zelle.Wert == f) {
             maler.fillRect(rechteck, Gruen);
             textfarbe = Rot;
+            grundAusPalette = false;
         } else if (zelle.Kandidaten.Enthaelt(f) && zelle.Wert == 0) {
             maler.fillRect(rechteck, Qt::white);
+            grundAusPalette = false;
         }
     }
 
+    if (grundAusPalette) {
+        textfarbe = LesbareFarbe(textfarbe, grund);
+    }
     maler.setPen(textfarbe);
     if (zelle.Wert != 0) {
         maler.setFont(ziffernschrift);
@@ -107,6 +123,30 @@ void ZeichneZelle(QPainter& maler,
         }
         SchreibeOben(maler, rechteck.left() + 6, rechteck.top() + 2 + 16 * zeile, text);
     }
+}
+
+QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
+{
+    const TZelle& zelle = inhalt.Zelle;
+    QString name = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile + 1).arg(spalte + 1);
+    name += zelle.Wert != 0 ? QString::number(zelle.Wert) : QStringLiteral("leer");
+    if (zelle.Gesperrt) {
+        name += QStringLiteral(", vorgegeben");
+    }
+    if (zelle.Markiert) {
+        name += QStringLiteral(", vom letzten Schritt markiert");
+    }
+    if (zelle.Wert == 0 && inhalt.Ansicht.ZeigKandidaten) {
+        QStringList ziffern;
+        for (int d = 1; d <= 9; ++d) {
+            if (zelle.Kandidaten.Enthaelt(d)) {
+                ziffern << QString::number(d);
+            }
+        }
+        name += ziffern.isEmpty() ? QStringLiteral(", keine Kandidaten")
+                                  : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
+    }
+    return name;
 }
 
 TGitter::TGitter(QWidget* parent) : QWidget(parent)
@@ -171,8 +211,72 @@ void TGitter::Male(QPainter& maler)
 
 void TGitter::paintEvent(QPaintEvent*)
 {
-    QPainter maler(this);
-    Male(maler);
+    {
+        QPainter maler(this);
+        Male(maler);
+    }
+    MeldeAenderungen();
+}
+
+TZellInhalt TGitter::Gezeigt(int spalte, int zeile) const
+{
+    if (!gemalt) {
+        return Inhalt ? Inhalt(spalte, zeile) : TZellInhalt{};
+    }
+    return gezeigt[static_cast<std::size_t>(zeile * Anzahl + spalte)];
+}
+
+void TGitter::MeldeAenderungen()
+{
+    if (!Inhalt) {
+        return;
+    }
+    // Cells in row order, the order of the accessible table's children.
+    for (int index = 0; index < Anzahl * Anzahl; ++index) {
+        const int spalte = index % Anzahl;
+        const int zeile = index / Anzahl;
+        const auto i = static_cast<std::size_t>(index);
+        const TZellInhalt neu = Inhalt(spalte, zeile);
+        const QString name = Zellname(spalte, zeile, neu);
+        const bool anders = gemalt && name != gezeigteNamen[i];
+        const bool neuerWert = gemalt && neu.Zelle.Wert != gezeigt[i].Zelle.Wert;
+        gezeigt[i] = neu;
+        gezeigteNamen[i] = name;
+        if (anders) {
+            QAccessibleEvent namensEreignis(this, QAccessible::NameChanged);
+            namensEreignis.setChild(index);
+            SendeZugangsereignis(namensEreignis);
+        }
+        if (neuerWert) {
+            QAccessibleValueChangeEvent wertEreignis(this, static_cast<int>(neu.Zelle.Wert));
+            wertEreignis.setChild(index);
+            SendeZugangsereignis(wertEreignis);
+        }
+    }
+    gemalt = true;
+
+    const int auswahl = auswahlZeile * Anzahl + auswahlSpalte;
+    if (auswahl == gemeldeteAuswahl) {
+        return;
+    }
+    gemeldeteAuswahl = auswahl;
+    QAccessibleEvent auswahlEreignis(this, QAccessible::Selection);
+    auswahlEreignis.setChild(auswahl);
+    SendeZugangsereignis(auswahlEreignis);
+    if (hasFocus()) {
+        QAccessibleEvent fokusEreignis(this, QAccessible::Focus);
+        fokusEreignis.setChild(auswahl);
+        SendeZugangsereignis(fokusEreignis);
+    }
+}
+
+void TGitter::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The toolkit announces the grid as a whole after this; the next paint follows it with the
+    // selected cell.
+    gemeldeteAuswahl = -1;
+    update();
 }
 
 void TGitter::mousePressEvent(QMouseEvent* event)

@@ -9,8 +9,10 @@
 
 #include "core/feld.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QPainter;
@@ -23,6 +25,20 @@ struct TZellAnsicht
     bool FilterAktiv = false;
     int Filterziffer = 0;
 };
+
+// One cell as the grid shows it: what its drawing and its spoken description are made of.
+struct TZellInhalt
+{
+    TZelle Zelle;
+    TZellAnsicht Ansicht;
+};
+
+// The cell's description for screen readers, with 1-based row and column, e.g.
+// "Zeile 3, Spalte 5: 7, vorgegeben" or "Zeile 1, Spalte 2: leer, Kandidaten 1 4 9". It says
+// the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
+// cell marked by the step just shown, and for an empty cell, while the candidates are shown,
+// its candidates ("keine Kandidaten" when none is left). The selection is not part of it.
+QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
 // Paints one cell into `rechteck`, in this order: selection fill, locked fill, marked fill,
 // filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement.
@@ -52,14 +68,25 @@ class TGitter : public QWidget
 
     // Owner draw: called once per cell on every repaint, after the cell is filled yellow.
     std::function<void(QPainter&, int spalte, int zeile, const QRect&)> DrawCell;
+    // What the owner shows in a cell. The grid reads it after every paint and tells assistive
+    // technology which cells changed (name and value events) and where the selection went
+    // (focus and selection events), so a screen reader hears what a player sees.
+    std::function<TZellInhalt(int spalte, int zeile)> Inhalt;
+    // A digit (0: clear) that assistive technology enters into a cell; the owner applies the
+    // same rules as for a typed key.
+    std::function<void(int spalte, int zeile, int ziffer)> Eintrag;
 
     // Moves the selection without emitting SelectCell.
     void SetzeAuswahl(int spalte, int zeile);
+    // Moves the selection as the player does, emitting SelectCell.
+    void Waehle(int spalte, int zeile);
     int AuswahlSpalte() const { return auswahlSpalte; }
     int AuswahlZeile() const { return auswahlZeile; }
     static QRect Zellrechteck(int spalte, int zeile);
     // The whole control as it would be painted now.
     QImage Bild();
+    // The cell as last painted; before the first paint, as the owner shows it now.
+    TZellInhalt Gezeigt(int spalte, int zeile) const;
 
   signals:
     // The player moved the selection to (spalte, zeile).
@@ -69,11 +96,20 @@ class TGitter : public QWidget
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     void Male(QPainter& maler);
-    void Waehle(int spalte, int zeile);
+    // Compares the cells just painted with those painted before and sends the accessibility
+    // events for the differences and for a moved selection.
+    void MeldeAenderungen();
 
     int auswahlSpalte = 0;
     int auswahlZeile = 0;
+    // What the last paint showed, cell by cell in row order, with the names it had then.
+    std::array<TZellInhalt, Anzahl * Anzahl> gezeigt{};
+    std::array<QString, Anzahl * Anzahl> gezeigteNamen{};
+    bool gemalt = false;
+    // The cell last announced as selected; -1 when it is to be announced again.
+    int gemeldeteAuswahl = -1;
 };

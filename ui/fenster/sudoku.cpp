@@ -6,10 +6,13 @@
 #include "ui/dialoge/dialogformen.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/schriften.h"
+#include "ui/fenster/zugang.h"
+#include "ui/fenster/zugangsereignis.h"
 #include "ui/hilfe/about.h"
 #include "ui/hilfe/hilferegeln.h"
 #include "ui/hilfe/info.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -129,6 +132,7 @@ void SetzeHintergrund(QWidget* widget, const QColor& farbe)
 TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
 {
     RichteSchriftenEin();
+    InstalliereZugang();
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setPixelSize(11);
     setFont(schrift);
@@ -139,6 +143,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ErzeugeBedienelemente();
     ErzeugeBefehle();
+    RichteZugangEin();
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Sudoku"));
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
@@ -282,6 +287,9 @@ void TSG::ErzeugeBefehle()
         }
     }
 
+    // Each bar's buttons share one cursor, painted once.
+    const QCursor zeigefinger = Zeiger(2);
+    const QCursor auswahl = Zeiger(3);
     // Tool bar 1: the buttons in the order of their numbers, an 8-pixel separator between two.
     for (int nummer = 1; nummer <= 31; nummer += 2) {
         if (nummer > 1) {
@@ -293,7 +301,7 @@ void TSG::ErzeugeBefehle()
         knopf->setFixedSize(23, 22);
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(Zeiger(2));
+        knopf->setCursor(zeigefinger);
         ToolBar1->addWidget(knopf);
     }
 
@@ -321,7 +329,7 @@ void TSG::ErzeugeBefehle()
         knopf->setIconSize(QSize(32, 32));
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(Zeiger(3));
+        knopf->setCursor(auswahl);
         ToolBar2->addWidget(knopf);
     }
 
@@ -359,6 +367,11 @@ void TSG::SetzeStatus(int panel, const QString& text)
     auto* feld = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
     if (feld != nullptr) {
         feld->setText(text);
+        if (panel == 0) {
+            // Each message is announced, a repeated one too (zugang.cpp).
+            QAccessibleEvent ansage(feld, QAccessible::NameChanged);
+            SendeZugangsereignis(ansage);
+        }
     }
 }
 
@@ -372,7 +385,11 @@ void TSG::ZeigeFuellstand(bool melden)
 {
     const int n = ZaehleFelder(Feld);
     if (melden && n == 81) {
-        SetzeStatus(0, QStringLiteral("Rätsel gelöst!"));
+        // A full grid of an opened puzzle may still break a rule: then it is not solved.
+        const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld);
+        SetzeStatus(0,
+                    konflikt ? QString::fromStdString(KonfliktText(*konflikt))
+                             : QStringLiteral("Rätsel gelöst!"));
         return;
     }
     SetzeStatus(0,
@@ -449,9 +466,14 @@ void TSG::BeendenClick()
 
 void TSG::HinweiseClick()
 {
-    // The help window stays usable beside the rules dialog, which is modal to this window only.
-    EinzigesKind<THilfeFenster>(this)->ZeigeThema(QStringLiteral("knobelhilfe.hlp"),
-                                                  QStringLiteral("HelpIndex"));
+    // The help window stays usable beside the rules dialog, which is modal to this window and
+    // so blocks every window of its family: the help window is a window of its own.
+    if (!Hilfefenster) {
+        Hilfefenster = std::make_unique<THilfeFenster>();
+        // Closing the main window still ends the program while the help is open.
+        Hilfefenster->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    Hilfefenster->ZeigeThema(QStringLiteral("knobelhilfe.hlp"), QStringLiteral("HelpIndex"));
     EinzigesKind<TRegelnBox>(this)->exec();
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -29,6 +30,8 @@ class QPainter;
 class QStatusBar;
 class QToolBar;
 class TGitter;
+class THilfeFenster;
+struct TZellInhalt;
 
 class TSG : public QMainWindow
 {
@@ -63,6 +66,9 @@ class TSG : public QMainWindow
     QWidget* CoolBar1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolBar* ToolBar2 = nullptr;
+    // The help viewer, made by the first Hinweise command. Not a child of this window, so that the
+    // modal rules dialog does not block it.
+    std::unique_ptr<THilfeFenster> Hilfefenster;
     // Every command by the name of its control: the menu items ("Neu", "Back", "ZeigKandidaten",
     // "Aufgabe", "Leicht", ...) and the tool buttons ("ToolButton1" .. "ToolButton31",
     // "ToolButtonZ1" .. "ToolButtonZ10"). A menu item and its tool button are separate actions
@@ -84,7 +90,8 @@ class TSG : public QMainWindow
     // Selects (spalte, zeile) in the grid and focuses it; Spalte and Zeile stay as they are.
     void WaehleFeld(int spalte, int zeile);
     // Panel 0 := "n Felder ausgefüllt, noch m Felder zu lösen"; with `melden`, a full grid
-    // shows "Rätsel gelöst!" instead (only the count is checked, not the rules).
+    // shows "Rätsel gelöst!" instead, or the rule it breaks (KonfliktText) when a digit stands
+    // twice in a unit.
     void ZeigeFuellstand(bool melden);
     // Restarts the history from Feld and applies its button changes; selection (4, 4).
     void StarteHistorie();
@@ -92,6 +99,8 @@ class TSG : public QMainWindow
     void MerkeStand();
     // Paints cell (spalte, zeile) of the grid control into `rechteck`.
     void AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck);
+    // What cell (spalte, zeile) shows now: the cell and the view that draws it.
+    TZellInhalt AusgabeInhalt(int spalte, int zeile) const;
     // Handles one typed character before any control sees it.
     void FormKeyPress(QChar zeichen);
     // Waits strictly more than `millisekunden` while the window stays responsive: a local event
@@ -102,6 +111,10 @@ class TSG : public QMainWindow
     // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
     // cannot be read or fits no layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
+    // The same for a path as the system takes it (a command-line argument), so that a name that
+    // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
+    // refused at once. A puzzle whose digits break a rule opens with a warning naming the rule.
+    bool OeffneSystempfad(const QByteArray& pfad);
     // Takes a puzzle text (the clipboard's, or one dropped on the window) as opening a file
     // does, under the name "Noname.ss"; a text that is no puzzle is reported and the puzzle
     // stays.
@@ -172,10 +185,14 @@ class TSG : public QMainWindow
     void SchliesseNachLauf();
 
     // Opening's common end: the puzzle (of a collection: the one the player chooses) becomes the
-    // locked givens, history restarted, caption "Sudoku   " + name.
+    // locked givens, history restarted, caption "Sudoku   " + name; a puzzle whose digits break
+    // a rule opens with a warning naming the rule.
     bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
+    // Screen reader and keyboard access (sudoku_zugang.cpp).
+    void RichteZugangEin();
+    void ErzeugeFiltermenue();
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();
 };

@@ -1,15 +1,19 @@
 // Opening and saving puzzle files.
 #include "ui/fenster/sudoku.h"
 
+#include "files/eingabe.h"
 #include "files/ssdatei.h"
+#include "search/suche.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/dialoge/sammlungswahl.h"
+#include "ui/dialoge/speichern.h"
 #include "ui/fenster/gitter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
+
+#include <optional>
 
 namespace
 {
@@ -50,37 +54,35 @@ void TSG::LesenClick()
 
 bool TSG::OeffneDatei(const QString& pfad)
 {
-    const QString name = QFileInfo(pfad).fileName();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    return OeffneSystempfad(QFile::encodeName(pfad));
+}
+
+bool TSG::OeffneSystempfad(const QByteArray& pfad)
+{
+    // The name as the system has it: a name that is no valid UTF-8 is shown escaped.
+    const QByteArray systemname = pfad.mid(pfad.lastIndexOf('/') + 1);
+    const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
+    // Only regular files, opened without waiting: a named pipe would hold the window forever.
+    // Up to the size of a collection; the reader refuses a single puzzle over MaxDateiGroesse
+    // itself, with the file's size, as the whole file is read.
+    const TEingabe eingabe = LeseEingabeDatei(pfad.toStdString(), MaxSammlungGroesse, true);
+    if (!eingabe.Gelesen()) {
         showMessage(this,
                     MessageType::Error,
-                    QStringLiteral("%1: die Datei kann nicht gelesen werden (%2).")
-                        .arg(name, datei.errorString()));
+                    QString::fromStdString(EingabeFehlerText(eingabe, name, MaxSammlungGroesse)));
         return false;
     }
-    // One byte more than a collection may have is enough to refuse a larger file; the reader
-    // refuses a single puzzle over MaxDateiGroesse itself.
-    const QByteArray inhalt = datei.read(static_cast<qint64>(MaxSammlungGroesse) + 1);
-    if (datei.error() != QFileDevice::NoError) {
-        showMessage(this,
-                    MessageType::Error,
-                    QStringLiteral("%1: die Datei kann nicht gelesen werden (%2).")
-                        .arg(name, datei.errorString()));
-        return false;
-    }
-    const TLeseErgebnis ergebnis = LeseSudokuText(
-        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
-        LeseArtFuer(name.toStdString()));
+    const std::string& inhalt = eingabe.Inhalt;
+    const TLeseErgebnis ergebnis = LeseSudokuText(inhalt, LeseArtFuer(name));
     if (!ergebnis.Gelesen()) {
         // The puzzle on the board stays as it was.
-        showMessage(this,
-                    MessageType::Error,
-                    QString::fromStdString(LeseFehlerText(ergebnis, name.toStdString())));
+        showMessage(
+            this, MessageType::Error, QString::fromStdString(LeseFehlerText(ergebnis, name)));
         return false;
     }
-    Dateizeilen = QString::fromLatin1(inhalt).split(QLatin1Char('\n'));
-    return NimmGelesenes(ergebnis, name);
+    Dateizeilen = QString::fromLatin1(inhalt.data(), static_cast<qsizetype>(inhalt.size()))
+                      .split(QLatin1Char('\n'));
+    return NimmGelesenes(ergebnis, QFile::decodeName(systemname));
 }
 
 bool TSG::NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name)
@@ -102,6 +104,10 @@ bool TSG::NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name)
     StarteHistorie();
     WaehleFeld(4, 4);
     Ausgabe->update();
+    // Opened all the same, so that the player can see and mend it.
+    if (const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld)) {
+        showMessage(this, MessageType::Warning, QString::fromStdString(KonfliktText(*konflikt)));
+    }
     return true;
 }
 
@@ -126,16 +132,16 @@ void TSG::SpeichernClick()
                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Written aside and renamed over the target only when complete, so a failed save never
     // destroys the file that was there.
-    QSaveFile datei(pfad);
-    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
-                             datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                                 static_cast<qint64>(text.size()) &&
-                             datei.commit();
-    if (!geschrieben) {
+    const QString grund = SpeichereDatei(pfad, [&text](QIODevice& datei) {
+        return datei.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+    if (!grund.isEmpty()) {
+        const QByteArray name = QFile::encodeName(QFileInfo(pfad).fileName());
         showMessage(this,
                     MessageType::Error,
                     QStringLiteral("%1: das Rätsel konnte nicht gespeichert werden (%2).")
-                        .arg(QFileInfo(pfad).fileName(), datei.errorString()));
+                        .arg(QString::fromStdString(ZeigbarerName(name.toStdString())), grund));
         return;
     }
     setWindowTitle(Titel(pfad));

@@ -13,12 +13,8 @@
 void TSG::AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck)
 {
     ZeichneBlockgrenzen(maler, TGitter::Flaeche, TGitter::Flaeche);
-    TZellAnsicht ansicht;
-    ansicht.Gewaehlt = spalte == Spalte && zeile == Zeile;
-    ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
-    ansicht.FilterAktiv = FilterAktiv;
-    ansicht.Filterziffer = Filterziffer;
-    ZeichneZelle(maler, rechteck, Feld[spalte][zeile], ansicht, Ausgabe->font());
+    const TZellInhalt inhalt = AusgabeInhalt(spalte, zeile);
+    ZeichneZelle(maler, rechteck, inhalt.Zelle, inhalt.Ansicht, Ausgabe->font());
 }
 
 void TSG::AusgabeSelectCell(int spalte, int zeile)

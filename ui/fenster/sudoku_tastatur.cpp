@@ -49,6 +49,10 @@ bool TSG::eventFilter(QObject* objekt, QEvent* event)
                                  (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
             if (taste->key() == Qt::Key_Escape) {
                 FormKeyPress(QChar(27));
+            } else if (!befehl &&
+                       (taste->key() == Qt::Key_Delete || taste->key() == Qt::Key_Backspace)) {
+                // Delete and Backspace clear the cell exactly as the blank does.
+                FormKeyPress(QLatin1Char(' '));
             } else if (!befehl && taste->text().size() == 1) {
                 FormKeyPress(taste->text().front());
             }

@@ -3,9 +3,11 @@
 #include "ui/dialoge/dialogformen.h"
 #include "ui/fenster/einstellungen.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 QPixmap MaleAutorbild()
 {
@@ -99,6 +101,28 @@ TAutor::TAutor(QWidget* parent) : QDialog(parent, DialogRahmen)
     Bild->setCursor(Qt::PointingHandCursor);
     Bild->setToolTip(QStringLiteral("%1 \u2013 mit Freude am Knobeln gemacht")
                          .arg(QString::fromUtf8(Einstellungen::Hersteller)));
+    Bild->setAccessibleName(Bild->toolTip());
+    Bild->setFocusPolicy(Qt::StrongFocus);
+    Bild->installEventFilter(this);
+}
+
+void TAutor::ZeigeHinweis()
+{
+    QToolTip::showText(Bild->mapToGlobal(Bild->rect().center()), Bild->toolTip(), Bild);
+}
+
+bool TAutor::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == Bild && event->type() == QEvent::FocusIn) {
+        ZeigeHinweis();
+    } else if (objekt == Bild && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space) {
+            ZeigeHinweis();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, event);
 }
 
 void TAutor::showEvent(QShowEvent* event)

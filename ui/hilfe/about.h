@@ -18,6 +18,11 @@ class TAutor : public QDialog
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The picture's hint also comes by keyboard: on focus (Tab) and on Return, Enter or blank.
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+  private:
+    void ZeigeHinweis();
 };
 
 // The author picture, 150 x 156: a knobbler with a pencil over a small Sudoku, painted in code.

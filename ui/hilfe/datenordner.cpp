@@ -15,7 +15,6 @@ QStringList Datenordner()
                                   QLatin1String(Einstellungen::Datenordner));
         ordner << programm;
     }
-    ordner << QStringLiteral(SUDOKU_DATENQUELLE);
     return ordner;
 }
 

@@ -7,9 +7,9 @@
 #include <QStringList>
 
 // The folders searched, in order: <program folder>/../share/ziffernkunst (the installed layout,
-// which the build tree mirrors), the program folder itself, and the source tree's data folder
-// (for a program run straight from an unconfigured build). The current working directory is
-// never searched: the file dialogs move it.
+// which the build tree mirrors) and the program folder itself. Nothing of the machine the
+// program was built on (its source folder) is searched or even known to the program. The
+// current working directory is never searched: the file dialogs move it.
 QStringList Datenordner();
 
 // Absolute path of the first existing file called `name` in Datenordner(); empty when none is.

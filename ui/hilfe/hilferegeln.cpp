@@ -1,7 +1,9 @@
 #include "ui/hilfe/hilferegeln.h"
 
+#include "files/eingabe.h"
 #include "files/rtfleser.h"
 #include "ui/dialoge/dialogformen.h"
+#include "ui/dialoge/farben.h"
 #include "ui/fenster/einstellungen.h"
 #include "ui/hilfe/datenordner.h"
 #include "ui/hilfe/rtfdokument.h"
@@ -11,6 +13,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,7 +23,7 @@ namespace
 {
 
 // Rules files are a few kilobytes; anything past this is not a rules text.
-constexpr qint64 MaxRegelgroesse = 4 * 1024 * 1024;
+constexpr std::size_t MaxRegelgroesse = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -60,18 +64,36 @@ void TRegelnBox::FormActivate()
 {
     const QString pfad =
         Regeldatei.isEmpty() ? FindeDatendatei(QStringLiteral("Sudoku.rtf")) : Regeldatei;
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+    const std::string systempfad = QFile::encodeName(pfad).toStdString();
+    // Showing the file again is the work of a moment for a rules text but not for a large
+    // file; what the view already shows is kept as long as the file has not changed.
+    if (!pfad.isEmpty() && GeladenerStand && GeladenerPfad == pfad &&
+        DateiStand(systempfad) == GeladenerStand) {
+        return;
+    }
+    GeladenerStand.reset();
+    // Only a regular file, opened without waiting: a named pipe would hold the dialog forever.
+    TEingabe eingabe;
+    if (!pfad.isEmpty()) {
+        eingabe = LeseEingabeDatei(systempfad, MaxRegelgroesse, true);
+    }
+    if (!eingabe.Gelesen()) {
         Anzeige->setPlainText(QStringLiteral("Der Regeltext \u201eSudoku.rtf\u201c wurde nicht "
                                              "gefunden. Er geh\u00f6rt in den Datenordner des "
                                              "Programms."));
         return;
     }
-    const QByteArray inhalt = datei.read(MaxRegelgroesse);
-    FuelleDokument(
-        *Anzeige->document(),
-        LiesRtf(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size()))));
+    const TRtfDokument rtf = LiesRtf(eingabe.Inhalt);
+    FuelleDokument(*Anzeige->document(), rtf);
+    if (rtf.Gekuerzt) {
+        QTextCursor ende(Anzeige->document());
+        ende.movePosition(QTextCursor::End);
+        ende.insertBlock();
+        ende.insertText(QStringLiteral("[Der Regeltext ist zu lang; hier steht nur sein Anfang.]"));
+    }
     Anzeige->moveCursor(QTextCursor::Start);
+    GeladenerPfad = pfad;
+    GeladenerStand = eingabe.Stand;
 }
 
 void TRegelnBox::changeEvent(QEvent* event)
@@ -110,6 +132,11 @@ THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->addWidget(Text);
+    // The help file's own heading colours are made for a light page; on the desktop's base
+    // colour each page is given readable ones as it is loaded.
+    connect(Text, &QTextBrowser::sourceChanged, this, [this] {
+        MacheLesbar(*Text->document(), Text->palette());
+    });
 }
 
 void THilfeFenster::ZeigeThema(const QString& datei, const QString& thema)

@@ -3,9 +3,13 @@
 // The rules dialog TRegelnBox, which shows the rules text "Sudoku.rtf", and the help window,
 // which shows a topic of the help file "knobelhilfe.hlp".
 
+#include "files/eingabe.h"
+
 #include <QDialog>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -27,14 +31,21 @@ class TRegelnBox : public QDialog
     // on every activation.
     QString Regeldatei;
 
-    // Loads the rules text into Anzeige, replacing what it showed. A missing or unreadable file
-    // gives a short note in the view instead.
+    // Loads the rules text into Anzeige, replacing what it showed, unless the view already shows
+    // this very file unchanged. A missing or unreadable file (or one that is no regular file)
+    // gives a short note in the view instead; a text cut short by the reader's limits ends with
+    // a note saying so.
     void FormActivate();
 
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // What the view shows: the file and its version when it was loaded.
+    QString GeladenerPfad;
+    std::optional<TDateiStand> GeladenerStand;
 };
 
 // The help viewer: a non-modal window that shows one named topic of an HTML help file and

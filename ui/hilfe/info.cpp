@@ -4,13 +4,102 @@
 #include "ui/fenster/einstellungen.h"
 #include "ui/hilfe/about.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace
+{
+
+// A TVerweis as assistive technology sees it: a link named by its text, pressed like a click.
+class TVerweiszugang : public QAccessibleWidget
+{
+  public:
+    explicit TVerweiszugang(TVerweis* verweis) : QAccessibleWidget(verweis, QAccessible::Link) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        const QString eigener = QAccessibleWidget::text(art);
+        if (art == QAccessible::Name && eigener.isEmpty()) {
+            return static_cast<TVerweis*>(widget())->text();
+        }
+        if (art == QAccessible::Description && eigener.isEmpty()) {
+            return widget()->toolTip();
+        }
+        return eigener;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.linked = true;
+        return zustand;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == pressAction()) {
+            static_cast<TVerweis*>(widget())->Betaetige();
+            return;
+        }
+        QAccessibleWidget::doAction(aktion);
+    }
+};
+
+QAccessibleInterface* Verweisfabrik(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("TVerweis") && objekt != nullptr && objekt->isWidgetType()) {
+        return new TVerweiszugang(static_cast<TVerweis*>(objekt));
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TVerweis::TVerweis(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    static bool fabrik = false;
+    if (!fabrik) {
+        QAccessible::installFactory(Verweisfabrik);
+        fabrik = true;
+    }
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TVerweis::Betaetige()
+{
+    emit geklickt();
+}
+
+void TVerweis::keyPressEvent(QKeyEvent* event)
+{
+    const bool ohne = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ohne && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                 event->key() == Qt::Key_Space)) {
+        event->accept();
+        Betaetige();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TVerweis::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QStylePainter maler(this);
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.rect = rect();
+        maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
+    }
 }
 
 void TVerweis::SetzeAussehen(const TAussehen& darueber, const TAussehen& daneben)
@@ -47,7 +136,7 @@ void TVerweis::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit geklickt();
+        Betaetige();
     }
 }
 

@@ -11,8 +11,9 @@
 class QFrame;
 class TAutor;
 
-// A label that reacts to the mouse: it reports clicks and changes its look while the mouse is
-// over it.
+// A label that works as a link: it reports clicks, changes its look while the mouse is over it,
+// takes the keyboard focus with Tab (shown by a focus frame) and is operated with Return, Enter
+// or the blank as with a click. Assistive technology sees a link with a "press" action.
 class TVerweis : public QLabel
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ class TVerweis : public QLabel
 
     // Looks while the mouse is over the label and after it has left. Both are bold.
     void SetzeAussehen(const TAussehen& darueber, const TAussehen& daneben);
+    // What a click does: emits geklickt.
+    void Betaetige();
 
   signals:
     void geklickt();
@@ -37,6 +40,8 @@ class TVerweis : public QLabel
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Zeige(const TAussehen& aussehen);

@@ -274,7 +274,7 @@ void DruckenTest::hinweiseShowsTheHelpWindowAndTheModalRulesDialog()
         }
     });
     Befehl("ToolButton29");
-    auto* hilfe = fenster->findChild<THilfeFenster*>();
+    THilfeFenster* hilfe = fenster->Hilfefenster.get();
     QVERIFY(hilfe != nullptr);
     QVERIFY(hilfe->isVisible());
     QCOMPARE(hilfe->Text->source().fragment(), QStringLiteral("HelpIndex"));

@@ -1,0 +1,114 @@
+// Times a program from exec to the first paint of its main window.
+//
+//     erstes_bild NAME PROGRAM [ARGS...]
+//
+// Watches the X server's root window for top-level windows being mapped, starts PROGRAM, and
+// once a window whose name starts with NAME is mapped, reads its centre pixel until it is no
+// longer the root background (black: run the server with -br) - the moment the program has
+// painted the window.
+// Prints the milliseconds from exec to then, ends the program and exits 0; exits 1 when no such
+// window is painted within 30 seconds or the program ends first.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+double Jetzt()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+std::string Name(Display* anzeige, Window fenster)
+{
+    XTextProperty text{};
+    std::string name;
+    if (XGetWMName(anzeige, fenster, &text) != 0 && text.value != nullptr) {
+        name.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+        XFree(text.value);
+    }
+    return name;
+}
+
+int Ende(pid_t kind, int status)
+{
+    kill(kind, SIGTERM);
+    waitpid(kind, nullptr, 0);
+    return status;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("Aufruf: erstes_bild NAME PROGRAMM [ARGUMENTE...]\n", stderr);
+        return 2;
+    }
+    const std::string gesucht = argv[1];
+    Display* anzeige = XOpenDisplay(nullptr);
+    if (anzeige == nullptr) {
+        std::fputs("erstes_bild: keine Anzeige\n", stderr);
+        return 1;
+    }
+    const Window wurzel = DefaultRootWindow(anzeige);
+    XSelectInput(anzeige, wurzel, SubstructureNotifyMask);
+    XSync(anzeige, False);
+
+    const double start = Jetzt();
+    const pid_t kind = fork();
+    if (kind == 0) {
+        execvp(argv[2], argv + 2);
+        std::perror("erstes_bild: exec");
+        _exit(127);
+    }
+
+    Window fenster = 0;
+    while (fenster == 0) {
+        if (Jetzt() - start > 30000 || waitpid(kind, nullptr, WNOHANG) != 0) {
+            std::fputs("erstes_bild: kein Fenster\n", stderr);
+            return Ende(kind, 1);
+        }
+        while (XPending(anzeige) > 0) {
+            XEvent e;
+            XNextEvent(anzeige, &e);
+            if (e.type == MapNotify && Name(anzeige, e.xmap.window).rfind(gesucht, 0) == 0) {
+                fenster = e.xmap.window;
+            }
+        }
+        if (fenster == 0) {
+            usleep(200);
+        }
+    }
+    XWindowAttributes attr{};
+    XGetWindowAttributes(anzeige, fenster, &attr);
+    for (;;) {
+        XImage* bild = XGetImage(anzeige, fenster, attr.width / 2, attr.height / 2, 1, 1, AllPlanes,
+                                 ZPixmap);
+        const unsigned long punkt = bild != nullptr ? XGetPixel(bild, 0, 0) : 0;
+        if (bild != nullptr) {
+            XDestroyImage(bild);
+        }
+        if (punkt != 0) {
+            break;
+        }
+        if (Jetzt() - start > 30000 || waitpid(kind, nullptr, WNOHANG) != 0) {
+            std::fputs("erstes_bild: Fenster nie gemalt\n", stderr);
+            return Ende(kind, 1);
+        }
+        usleep(200);
+    }
+    std::printf("%.1f\n", Jetzt() - start);
+    XCloseDisplay(anzeige);
+    return Ende(kind, 0);
+}

@@ -1,0 +1,431 @@
+// The window when things go wrong: a full disk while saving, exporting or writing a PDF, files
+// that are no puzzle files (a named pipe, an oversized file), a puzzle whose digits break a rule,
+// the help window beside the modal rules dialog, and a rules text far too large.
+
+#include "core/kandidaten.h"
+#include "files/rtfleser.h"
+#include "ui/blatt/drucken.h"
+#include "ui/blatt/heft.h"
+#include "ui/dialoge/dialoge.h"
+#include "ui/fenster/gitter.h"
+#include "ui/fenster/sudoku.h"
+#include "ui/hilfe/hilferegeln.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails with
+// EFBIG, just as a write onto a full disk fails with ENOSPC, and through the same path. The
+// signal such a write raises is ignored, so that it comes back as an error.
+class TVollePlatte
+{
+  public:
+    explicit TVollePlatte(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &Alt);
+        AltesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = Alt;
+        neu.rlim_cur = bytes;
+        Gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~TVollePlatte()
+    {
+        setrlimit(RLIMIT_FSIZE, &Alt);
+        std::signal(SIGXFSZ, AltesSignal);
+    }
+    TVollePlatte(const TVollePlatte&) = delete;
+    TVollePlatte& operator=(const TVollePlatte&) = delete;
+
+    bool Gesetzt = false;
+
+  private:
+    rlimit Alt{};
+    void (*AltesSignal)(int) = SIG_DFL;
+};
+
+QByteArray LiesDatei(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+}
+
+void SchreibeDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+// A solution grid row by row; the puzzles below are made from it.
+const std::string Loesung =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+// A puzzle file of nine lines, CR LF, '.' for an empty cell.
+QByteArray AlsDatei(const std::string& text81)
+{
+    QByteArray datei;
+    for (int r = 0; r < 9; ++r) {
+        datei += QByteArray::fromStdString(text81.substr(static_cast<std::size_t>(r) * 9, 9));
+        datei += "\r\n";
+    }
+    return datei;
+}
+
+} // namespace
+
+class FehlerfaelleTest : public QObject
+{
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<DialogScript> skript;
+    std::unique_ptr<TSG> fenster;
+    std::unique_ptr<QTemporaryDir> ordner;
+    std::function<QString()> alterDrucker;
+
+    void Tippe(int spalte, int zeile, Qt::Key taste)
+    {
+        QTest::mouseClick(
+            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
+        QTest::keyClick(fenster->Ausgabe, taste);
+    }
+    QString Pfad(const char* name) const { return ordner->filePath(QLatin1String(name)); }
+    QList<DialogRecord> Meldungen() const { return skript->records(DialogRecord::Kind::Message); }
+    // The folder holds exactly these files: a failed save leaves no temporary file behind.
+    void NurDateien(const QStringList& namen) const
+    {
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::System | QDir::Hidden), namen);
+    }
+
+  private slots:
+    void init()
+    {
+        skript = std::make_unique<DialogScript>();
+        fenster = std::make_unique<TSG>();
+        fenster->Feld = FeldAusText(Loesung.substr(0, 40) + std::string(41, '.'));
+        BerechneKandidaten(fenster->Feld);
+        fenster->setWindowTitle(QStringLiteral("Sudoku   neu.ss"));
+        ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner->isValid());
+        alterDrucker = StandardDrucker;
+    }
+    void cleanup()
+    {
+        StandardDrucker = alterDrucker;
+        skript->queueAnswer(MessageAnswer::Yes);
+        fenster.reset();
+        skript.reset();
+        ordner.reset();
+    }
+
+    // Rule: saving onto a full disk keeps the file that was there, says so in German, and leaves
+    // the caption as it was.
+    void savingOntoAFullDiskKeepsTheOldFileAndSaysSo()
+    {
+        const QString pfad = Pfad("alt.ss");
+        const QByteArray alt = AlsDatei(Loesung.substr(0, 30) + std::string(51, '.'));
+        SchreibeDatei(pfad, alt);
+        skript->queueFileName(pfad);
+        {
+            const TVollePlatte platte(50);
+            QVERIFY(platte.Gesetzt);
+            fenster->SpeichernClick();
+        }
+        QCOMPARE(LiesDatei(pfad), alt);
+        NurDateien({QStringLiteral("alt.ss")});
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].type, MessageType::Error);
+        QVERIFY2(meldungen[0].text.startsWith(
+                     QStringLiteral("alt.ss: das Rätsel konnte nicht gespeichert werden (")),
+                 qPrintable(meldungen[0].text));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   neu.ss"));
+
+        // With room on the disk the same save succeeds.
+        skript->clear();
+        skript->queueFileName(pfad);
+        fenster->SpeichernClick();
+        QVERIFY(Meldungen().isEmpty());
+        QCOMPARE(LiesDatei(pfad), AlsDatei(Loesung.substr(0, 40) + std::string(41, '.')));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   alt.ss"));
+    }
+
+    // Rule: an export that does not fit on the disk keeps the old bitmap and says so, also
+    // when only its last bytes are missing.
+    void exportOntoAFullDiskKeepsTheOldBitmapAndSaysSo()
+    {
+        QBuffer ganz;
+        ganz.open(QIODevice::WriteOnly);
+        QVERIFY(ZeichneBild(fenster->Feld, fenster->windowTitle(), false, 2026).save(&ganz, "BMP"));
+        const qint64 groesse = ganz.size();
+        QVERIFY(groesse > 1000000);
+
+        const QString pfad = Pfad("alt.bmp");
+        SchreibeDatei(pfad, "altes Bild");
+        skript->queueFileName(pfad);
+        {
+            const TVollePlatte platte(static_cast<rlim_t>(groesse - 100));
+            QVERIFY(platte.Gesetzt);
+            fenster->Befehl(QStringLiteral("ExportAufgabe"))->trigger();
+        }
+        QCOMPARE(LiesDatei(pfad), QByteArray("altes Bild"));
+        NurDateien({QStringLiteral("alt.bmp")});
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].type, MessageType::Error);
+        QVERIFY(meldungen[0].text.startsWith(
+            QStringLiteral("Die Bitmap konnte nicht gespeichert werden:\n")));
+    }
+
+    // Rule: the PDF written instead of printing keeps the old file on a full disk and says so.
+    void pdfInsteadOfPrintingOntoAFullDiskKeepsTheOldFileAndSaysSo()
+    {
+        StandardDrucker = [] { return QString(); };
+        // How large the PDF is, from a save with room enough.
+        const QString probe = Pfad("probe.pdf");
+        skript->queueAnswer(MessageAnswer::Yes);
+        skript->queueFileName(probe);
+        fenster->Befehl(QStringLiteral("Aufgabe"))->trigger();
+        const qint64 groesse = QFileInfo(probe).size();
+        QVERIFY(groesse > 1000);
+        QVERIFY(QFile::remove(probe));
+        skript->clear();
+
+        const QString pfad = Pfad("alt.pdf");
+        SchreibeDatei(pfad, "%PDF altes Blatt");
+        skript->queueAnswer(MessageAnswer::Yes);
+        skript->queueFileName(pfad);
+        {
+            const TVollePlatte platte(static_cast<rlim_t>(groesse - 100));
+            QVERIFY(platte.Gesetzt);
+            fenster->Befehl(QStringLiteral("Aufgabe"))->trigger();
+        }
+        QCOMPARE(LiesDatei(pfad), QByteArray("%PDF altes Blatt"));
+        NurDateien({QStringLiteral("alt.pdf")});
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 2);
+        QCOMPARE(meldungen[1].type, MessageType::Error);
+        QVERIFY(meldungen[1].text.startsWith(
+            QStringLiteral("Die PDF-Datei konnte nicht gespeichert werden:\n")));
+    }
+
+    // Rule: a booklet PDF that does not fit on the disk keeps the old file and gives a reason.
+    void bookletOntoAFullDiskKeepsTheOldFile()
+    {
+        THeft heft;
+        THeftRaetsel raetsel;
+        raetsel.Aufgabe = fenster->Feld;
+        heft.Raetsel.assign(3, raetsel);
+        QString fehler;
+        const QString probe = Pfad("probe.pdf");
+        QVERIFY(SchreibeHeftPdf(probe, heft, fehler));
+        const qint64 groesse = QFileInfo(probe).size();
+        QVERIFY(QFile::remove(probe));
+
+        const QString pfad = Pfad("heft.pdf");
+        SchreibeDatei(pfad, "%PDF altes Heft");
+        {
+            const TVollePlatte platte(static_cast<rlim_t>(groesse - 100));
+            QVERIFY(platte.Gesetzt);
+            QVERIFY(!SchreibeHeftPdf(pfad, heft, fehler));
+        }
+        QVERIFY(!fehler.isEmpty());
+        QCOMPARE(LiesDatei(pfad), QByteArray("%PDF altes Heft"));
+        NurDateien({QStringLiteral("heft.pdf")});
+    }
+
+    // Rule: the open command takes only regular files and never waits for a named pipe; the
+    // refusal says what the file is, and the puzzle stays.
+    void openingANamedPipeIsRefusedAtOnce()
+    {
+        const QString pipe = Pfad("pipe.ss");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        // Should the open wait for a writer, this one comes after a while and releases it, so
+        // that the fault shows as a failed check rather than a hanging test.
+        std::atomic<bool> fertig{false};
+        std::atomic<bool> freigegeben{false};
+        auto waechter = std::async(std::launch::async, [&] {
+            const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!fertig && std::chrono::steady_clock::now() < ende) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (!fertig) {
+                const int fd = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    freigegeben = true;
+                    close(fd);
+                }
+            }
+        });
+        const TFeld vorher = fenster->Feld;
+        skript->queueFileName(pipe);
+        fenster->LesenClick();
+        fertig = true;
+        waechter.get();
+        QVERIFY2(!freigegeben, "the open command waited for a writer of the named pipe");
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].type, MessageType::Error);
+        QCOMPARE(meldungen[0].text,
+                 QStringLiteral("Die Datei \"pipe.ss\" kann nicht gelesen werden: das ist eine "
+                                "benannte Pipe, keine gewöhnliche Datei."));
+        QVERIFY(fenster->Feld == vorher);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   neu.ss"));
+    }
+
+    // Rule: a file over 64 KiB is refused with its real size, not the bytes read to find out.
+    void oversizedFileIsRefusedWithItsRealSize()
+    {
+        const QString pfad = Pfad("gross.ss");
+        SchreibeDatei(pfad, QByteArray(100000, '.'));
+        QVERIFY(!fenster->OeffneDatei(pfad));
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].text,
+                 QStringLiteral("Die Datei \"gross.ss\" ist zu groß (100000 Bytes, höchstens "
+                                "64 KiB)."));
+    }
+
+    // Rule: a puzzle whose digits break a rule opens all the same, with a warning naming the
+    // rule; filling its last cell does not announce a solved puzzle.
+    void conflictingPuzzleOpensWithAWarningAndIsNeverCalledSolved()
+    {
+        // Cell (0, 0) repeats the 3 of cell (1, 0); the bottom-right cell is empty.
+        std::string text = Loesung;
+        text[0] = text[1];
+        text[80] = '.';
+        const QString pfad = Pfad("konflikt.ss");
+        SchreibeDatei(pfad, AlsDatei(text));
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->activateWindow();
+        QVERIFY(fenster->OeffneDatei(pfad));
+        const auto meldungen = Meldungen();
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].type, MessageType::Warning);
+        QCOMPARE(meldungen[0].text, QStringLiteral("Die Ziffer 3 steht zweimal in Zeile 1."));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   konflikt.ss"));
+        QCOMPARE(fenster->Feld[0][0].Wert, 3);
+
+        Tippe(8, 8, Qt::Key_9);
+        QCOMPARE(fenster->Feld[8][8].Wert, 9);
+        QCOMPARE(fenster->StatusText(0), QStringLiteral("Die Ziffer 3 steht zweimal in Zeile 1."));
+
+        // The same last digit in a sound puzzle is announced.
+        text[0] = Loesung[0];
+        SchreibeDatei(pfad, AlsDatei(text));
+        skript->clear();
+        QVERIFY(fenster->OeffneDatei(pfad));
+        QVERIFY(Meldungen().isEmpty());
+        Tippe(8, 8, Qt::Key_9);
+        QCOMPARE(fenster->StatusText(0), QStringLiteral("Rätsel gelöst!"));
+    }
+
+    // Rule: the help window opened by Hinweise stays usable while the rules dialog is open; the
+    // modal dialog blocks the main window only.
+    void helpWindowIsNotBlockedByTheRulesDialog()
+    {
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        // Qt tells every window that a modal dialog blocks.
+        struct TBlockiert : QObject
+        {
+            std::set<QObject*> Objekte;
+            bool eventFilter(QObject* objekt, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowBlocked) {
+                    Objekte.insert(objekt);
+                }
+                return false;
+            }
+        } blockiert;
+        qApp->installEventFilter(&blockiert);
+        bool modal = false;
+        bool hilfeBlockiert = true;
+        bool fensterBlockiert = false;
+        QTimer::singleShot(0, fenster.get(), [&] {
+            auto* regeln = fenster->findChild<TRegelnBox*>();
+            THilfeFenster* hilfe = fenster->Hilfefenster.get();
+            modal = regeln != nullptr && QApplication::activeModalWidget() == regeln;
+            if (hilfe != nullptr) {
+                hilfeBlockiert = blockiert.Objekte.count(hilfe) > 0 ||
+                                 blockiert.Objekte.count(hilfe->windowHandle()) > 0;
+            }
+            fensterBlockiert = blockiert.Objekte.count(fenster.get()) > 0 ||
+                               blockiert.Objekte.count(fenster->windowHandle()) > 0;
+            if (regeln != nullptr) {
+                regeln->reject();
+            }
+        });
+        fenster->Befehl(QStringLiteral("Hinweise"))->trigger();
+        qApp->removeEventFilter(&blockiert);
+        QVERIFY(modal);
+        QVERIFY(fensterBlockiert);
+        QVERIFY2(!hilfeBlockiert, "the rules dialog blocks the help window");
+        QVERIFY(fenster->Hilfefenster->isVisible());
+        QVERIFY(fenster->Hilfefenster->parentWidget() == nullptr);
+    }
+
+    // Rule: a huge rules text is shown cut short with a note, and an activation does not load
+    // an unchanged file again.
+    void rulesTextIsBoundedAndLoadedAgainOnlyWhenChanged()
+    {
+        const QString pfad = Pfad("Sudoku.rtf");
+        QByteArray riesig("{\\rtf1 Anfang");
+        while (riesig.size() < 4 * 1024 * 1024 - 8) {
+            riesig += "\\par";
+        }
+        SchreibeDatei(pfad, riesig + "}");
+        TRegelnBox regeln;
+        regeln.Regeldatei = pfad;
+        regeln.show();
+        QTextDocument& dokument = *regeln.Anzeige->document();
+        QVERIFY(static_cast<std::size_t>(dokument.blockCount()) <= RtfMaxAbsaetze + 1);
+        QCOMPARE(dokument.firstBlock().text(), QStringLiteral("Anfang"));
+        QCOMPARE(dokument.lastBlock().text(),
+                 QStringLiteral("[Der Regeltext ist zu lang; hier steht nur sein Anfang.]"));
+
+        SchreibeDatei(pfad, "{\\rtf1 Kurz}");
+        regeln.FormActivate();
+        QCOMPARE(regeln.Anzeige->toPlainText(), QStringLiteral("Kurz"));
+        const int stand = dokument.revision();
+        regeln.FormActivate();
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QApplication::setActiveWindow(&regeln);
+        QApplication::processEvents();
+        QCOMPARE(dokument.revision(), stand);
+
+        SchreibeDatei(pfad, "{\\rtf1 Neu und anders}");
+        regeln.FormActivate();
+        QCOMPARE(regeln.Anzeige->toPlainText(), QStringLiteral("Neu und anders"));
+    }
+};
+
+QTEST_MAIN(FehlerfaelleTest)
+#include "test_fehlerfaelle.moc"
