@@ -143,10 +143,13 @@ int ZaehleListe(const std::string& pfad)
                           << " ist kein Rätsel: " << grund << ".\n";
                 return false;
             }
-            // Candidates are not recomputed: the count reads them only at the first empty cell,
-            // where exact candidates strike nothing the digits do not already rule out.
+            // The count on the digits alone is the count on the grid with exact candidates.
+            std::uint8_t ziffern[81];
+            for (std::size_t i = 0; i < 81; ++i) {
+                ziffern[i] = zeile[i] == '.' ? 0 : static_cast<std::uint8_t>(zeile[i] - '0');
+            }
             TSuche suche;
-            ZaehleLoesungen(FeldAusText(zeile), suche);
+            ZaehleZiffern(ziffern, suche);
             ausgabe.Zahl(suche.Loesungen);
         }
         zeile.clear();

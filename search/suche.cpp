@@ -1,6 +1,7 @@
 #include "search/suche.h"
 
 #include "search/brett.h"
+#include "search/zaehler.h"
 
 #include <bit>
 #include <limits>
@@ -42,45 +43,6 @@ void ZaehleEins(TSuche& suche)
 {
     if (suche.Loesungen < std::numeric_limits<std::int32_t>::max()) {
         ++suche.Loesungen;
-    }
-}
-
-struct TZaehlen
-{
-    TSuche& Suche;
-    int Gefunden = 0;
-    bool Halt = false;
-    bool MitHaken = false;
-};
-
-// Branches on an open cell with the fewest digits; every trial propagates on its own copy.
-void ZaehleAb(const TBrett& brett, TZaehlen& z)
-{
-    const int zelle = EngstesOffenesFeld(brett);
-    unsigned ziffern = ZiffernVon(brett, zelle);
-    while (ziffern != 0) {
-        const int d = std::countr_zero(ziffern);
-        ziffern &= ziffern - 1;
-        TBrett versuch = brett;
-        bool weiter = SetzeZiffer(versuch, d, zelle) && Propagiere(versuch);
-        if (weiter && IstVoll(versuch)) {
-            ++z.Gefunden;
-            ZaehleEins(z.Suche);
-            weiter = false;
-        }
-        if (z.MitHaken) {
-            z.Suche.NachVersuch();
-        }
-        if (z.Gefunden > 1 || z.Suche.Abbruch) {
-            z.Halt = true;
-            return;
-        }
-        if (weiter) {
-            ZaehleAb(versuch, z);
-            if (z.Halt) {
-                return;
-            }
-        }
     }
 }
 
@@ -132,19 +94,65 @@ void LoeseAb(const TBrett& brett, TLoesen& l)
 }
 } // namespace
 
+namespace
+{
+// The count on the digits; `gestrichen` (bit d for digit d + 1) are not tried in the first empty
+// cell.
+void ZaehleAb(const std::uint8_t (&ziffern)[81], unsigned gestrichen, TSuche& suche)
+{
+    int erstes = -1;
+    for (int zelle = 0; zelle < 81; ++zelle) {
+        if (ziffern[zelle] > 9) {
+            return;
+        }
+        if (ziffern[zelle] == 0 && erstes < 0) {
+            erstes = zelle;
+        }
+    }
+    if (erstes < 0) {
+        return;
+    }
+    TZaehlAuftrag auftrag;
+    auftrag.Ziffern = ziffern;
+    auftrag.ErstesFeld = erstes;
+    auftrag.Gestrichen = gestrichen;
+    auftrag.Loesungen = &suche.Loesungen;
+    auftrag.Abbruch = &suche.Abbruch;
+    if (suche.NachVersuch) {
+        auftrag.NachVersuch = [](void* haken) {
+            (*static_cast<std::function<void()>*>(haken))();
+        };
+        auftrag.Kontext = &suche.NachVersuch;
+    }
+    ZaehleMitWeg(auftrag);
+}
+} // namespace
+
 void ZaehleLoesungen(TFeld feld, TSuche& suche)
 {
-    TBrett brett;
-    if (LadeBrett(feld, brett) < 0 || !Propagiere(brett)) {
-        return;
+    std::uint8_t ziffern[81];
+    int erstes = -1;
+    for (int zelle = 0; zelle < 81; ++zelle) {
+        ziffern[zelle] = feld[zelle % 9][zelle / 9].Wert;
+        if (ziffern[zelle] == 0 && erstes < 0) {
+            erstes = zelle;
+        }
     }
-    if (IstVoll(brett)) {
-        ZaehleEins(suche);
-        return;
+    unsigned gestrichen = 0;
+    if (erstes >= 0) {
+        const TKandidaten& kandidaten = feld[erstes % 9][erstes / 9].Kandidaten;
+        for (int d = 0; d < 9; ++d) {
+            if (!kandidaten.Enthaelt(d + 1)) {
+                gestrichen |= 1u << d;
+            }
+        }
     }
-    TZaehlen z{suche};
-    z.MitHaken = static_cast<bool>(suche.NachVersuch);
-    ZaehleAb(brett, z);
+    ZaehleAb(ziffern, gestrichen, suche);
+}
+
+void ZaehleZiffern(const std::uint8_t (&ziffern)[81], TSuche& suche)
+{
+    ZaehleAb(ziffern, 0, suche);
 }
 
 void SucheLoesungen(TFeld feld, TSuche& suche)

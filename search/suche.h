@@ -33,6 +33,11 @@ struct TSuche
 // digits already break a rule (see SucheKonflikt) counts 0 without a search.
 void ZaehleLoesungen(TFeld feld, TSuche& suche);
 
+// ZaehleLoesungen on digits alone (row by row, 0 = empty, else 1..9; anything above 9 counts
+// nothing), as for a grid whose candidate strings are exact: the same count without a TFeld.
+// Lists of thousands of puzzles are counted this way.
+void ZaehleZiffern(const std::uint8_t (&ziffern)[81], TSuche& suche);
+
 // Finds every solution of `feld` in the order of the grid read row by row: the order of a search
 // that branches on the first empty cell in row order and tries its digits ascending, which is
 // exactly how this search branches (it only prunes dead branches by sound propagation in

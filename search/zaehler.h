@@ -1,0 +1,58 @@
+#pragma once
+
+// The counting search behind ZaehleLoesungen, in one version per x86-64 instruction set level.
+//
+// The count (0, 1 or 2) is the same on every version. The portable one propagates on the scalar
+// board of brett.h; the other on a board whose nine digits travel together in one AVX-512
+// register per band (zaehlkern.h). Trials, and so the calls of the hook, may differ in number
+// between the versions. The fastest version the processor supports is chosen
+// on first use; tests and benchmarks may pin one.
+
+#include <cstdint>
+#include <vector>
+
+enum class TZaehlWeg
+{
+    Basis,  // scalar bit board (brett.h), every processor
+    Avx512, // vector board: AVX-512 F/VL/BW/DQ with AVX2, BMI1/2 and POPCNT
+};
+
+// What one count needs. Plain data only: the versions are built for different instruction sets
+// and must share no inline library code (see zaehlkern.h).
+struct TZaehlAuftrag
+{
+    // The digits row by row (0 = empty, else 1..9).
+    const std::uint8_t* Ziffern = nullptr;
+    // Cell number (row * 9 + column) of the first empty cell and the digits (bit d for digit
+    // d + 1) its candidate string has struck: they are not tried there.
+    int ErstesFeld = -1;
+    unsigned Gestrichen = 0;
+    // Grows by one per solution (saturating), as TSuche::Loesungen.
+    std::int32_t* Loesungen = nullptr;
+    // Read after every trial; the count stops after the trial that sees it set.
+    const bool* Abbruch = nullptr;
+    // Called after every trial when not null, with Kontext.
+    void (*NachVersuch)(void* kontext) = nullptr;
+    void* Kontext = nullptr;
+};
+
+// One count: adds 0, 1 or 2 (several) to *Loesungen, or less when stopped by *Abbruch. A grid
+// whose digits break a rule counts 0. The grid must have an empty cell (ErstesFeld >= 0).
+void ZaehleMitWeg(const TZaehlAuftrag& auftrag);
+
+// The version ZaehleMitWeg uses now.
+TZaehlWeg AktuellerZaehlWeg();
+
+// The versions this processor can run, Basis first.
+std::vector<TZaehlWeg> VerfuegbareZaehlWege();
+
+// Pins the version ZaehleMitWeg uses (for tests and benchmarks). False, and nothing changed,
+// when the processor cannot run it.
+bool WaehleZaehlWeg(TZaehlWeg weg);
+
+// "basis", "avx512".
+const char* ZaehlWegName(TZaehlWeg weg);
+
+// The versions themselves; the vector one in a unit of its own, built for its instruction set.
+void ZaehleBasis(const TZaehlAuftrag& auftrag);
+void ZaehleAvx512(const TZaehlAuftrag& auftrag);
