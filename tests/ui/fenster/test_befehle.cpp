@@ -271,19 +271,25 @@ class BefehleTest : public QObject
         QVERIFY(Meldungen().isEmpty());
     }
 
-    // The pause lasts strictly longer than asked and the window handles input meanwhile.
+    // The pause lasts strictly longer than asked and the window handles input meanwhile: an
+    // Escape waiting in the queue when the pause begins, and a timer falling due within it. Both
+    // run before the pause can end however late the machine gets to them: queued events go out
+    // on the loop's first pass, and due timers fire in the order they fall due, this one before
+    // the pause's own.
     void pauseKeepsTheWindowResponsive()
     {
         fenster->Abbruch = false;
-        QTimer::singleShot(10, fenster.get(), [&] {
-            QCoreApplication::postEvent(
-                fenster->Ausgabe, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        });
+        QCoreApplication::postEvent(
+            fenster->Ausgabe, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        bool zeitgeber = false;
+        QTimer::singleShot(10, Qt::PreciseTimer, fenster.get(), [&] { zeitgeber = true; });
+        QVERIFY(!fenster->Abbruch); // not handled before the pause runs the loop
         QElapsedTimer uhr;
         uhr.start();
         fenster->Warte(60);
         QVERIFY(uhr.elapsed() > 60);
         QVERIFY(fenster->Abbruch);
+        QVERIFY(zeitgeber);
     }
 
     // The solve command's outcomes: status text, messages, the digits left and the history.
