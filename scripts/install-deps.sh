@@ -8,10 +8,13 @@
 #   mimetype libfile-mimeinfo-perl · man man-db · lintian lintian · dpkg-shlibdeps dpkg-dev
 #   file file · gzip gzip · pdfinfo, pdftotext poppler-utils
 #   qqwing qqwing (regenerates the qqwing puzzle sets that tests/data and bench/data describe)
+# The runtimes of g++'s AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer come
+# with build-essential; they are named for the sanitizer test run all the same.
 set -euo pipefail
 
 pakete=(
     build-essential cmake ninja-build pkg-config git
+    libasan8 liblsan0 libubsan1
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     clang libclang-rt-dev

@@ -8,6 +8,7 @@
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -79,18 +80,27 @@ class BefehleTest : public QObject
         return z;
     }
     // Runs `waehrend` once from inside the long work started by `befehl`, at the first moment
-    // the window handles events after the given time. Returns whether it ran. Events are
-    // handled after search trials, so the work must need some (a hard level, a solve with
-    // several solutions).
+    // the window handles events and `sobald` (if given) holds. Returns whether it ran so. Events
+    // are handled after search trials, so the work must need some (a hard level, a solve with
+    // several solutions). Should `sobald` still not hold after a minute, `waehrend` runs all the
+    // same, so that work that only it ends does end, and the answer is false.
     bool WaehrendDesLaufs(const char* befehl,
                           const std::function<void()>& waehrend,
-                          int nachMillisekunden = 0)
+                          const std::function<bool()>& sobald = {})
     {
         bool gelaufen = false;
-        QTimer::singleShot(nachMillisekunden, fenster.get(), [&] {
-            gelaufen = true;
-            waehrend();
+        const QDeadlineTimer frist(60000);
+        QTimer wecker;
+        wecker.setInterval(0);
+        connect(&wecker, &QTimer::timeout, fenster.get(), [&] {
+            const bool erfuellt = !sobald || sobald();
+            if (erfuellt || frist.hasExpired()) {
+                wecker.stop();
+                gelaufen = erfuellt;
+                waehrend();
+            }
         });
+        wecker.start();
         Menue(befehl);
         return gelaufen;
     }
@@ -548,8 +558,10 @@ class BefehleTest : public QObject
         text.replace(0, 9, "123456789");
         Lade(text.c_str());
         const bool gelaufen = WaehrendDesLaufs(
-            "SudokuLoesen", [&] { QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape); }, 100);
-        QVERIFY(gelaufen);
+            "SudokuLoesen",
+            [&] { QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape); },
+            [&] { return fenster->Loesungen > 1; });
+        QVERIFY2(gelaufen, "the solve found no second solution before its end or in a minute");
         QVERIFY(fenster->Loesungen > 1);
         QCOMPARE(Status(), QStringLiteral("%1-te Lösung").arg(fenster->Loesungen));
         QCOMPARE(Meldungen(),
