@@ -33,6 +33,72 @@ bool LeseEingabe(const std::string& pfad,
     return true;
 }
 
+namespace
+{
+// Collections may be large; the limit only guards against reading an endless stream.
+constexpr std::size_t MaxListenGroesse = std::size_t{1} << 30;
+
+std::string Dateiname(const std::string& pfad)
+{
+    return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
+}
+
+// Why a list line is no puzzle, or empty when it is one.
+std::string PruefeZeile(std::string_view zeile)
+{
+    if (zeile.size() != 81) {
+        return std::to_string(zeile.size()) + " Zeichen statt 81";
+    }
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const unsigned char z = static_cast<unsigned char>(zeile[i]);
+        if (z == '.' || (z >= '0' && z <= '9')) {
+            continue;
+        }
+        std::string zeichen = z >= 0x20 && z < 0x7F
+                                  ? "\"" + std::string(1, static_cast<char>(z)) + "\""
+                                  : "Byte " + std::to_string(z);
+        return "Zeichen " + std::to_string(i + 1) + ": " + zeichen +
+               " ist kein Zellzeichen (1..9, \".\" oder \"0\")";
+    }
+    return {};
+}
+} // namespace
+
+bool LeseRaetselListe(const std::string& pfad,
+                      std::string& inhalt,
+                      std::vector<std::string_view>& raetsel)
+{
+    std::string fehler;
+    if (!LeseEingabe(pfad, inhalt, fehler, MaxListenGroesse)) {
+        std::cerr << fehler << '\n';
+        return false;
+    }
+    raetsel.clear();
+    std::size_t anfang = 0;
+    for (int nummer = 1; anfang < inhalt.size(); ++nummer) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string::npos) {
+            ende = inhalt.size();
+        }
+        std::string_view zeile(inhalt.data() + anfang, ende - anfang);
+        anfang = ende + 1;
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.remove_suffix(1);
+        }
+        if (zeile.empty() || zeile.front() == '#') {
+            continue;
+        }
+        const std::string grund = PruefeZeile(zeile);
+        if (!grund.empty()) {
+            std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer
+                      << " ist kein Rätsel: " << grund << ".\n";
+            return false;
+        }
+        raetsel.push_back(zeile);
+    }
+    return true;
+}
+
 bool LeseRaetsel(const std::string& pfad, TFeld& feld)
 {
     std::string inhalt;

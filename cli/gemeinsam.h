@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Exit codes: 0 success, 1 a file that does not fit (one German line on stderr), 2 usage.
@@ -39,6 +40,15 @@ bool LeseEingabe(const std::string& pfad,
                  std::string& inhalt,
                  std::string& fehler,
                  std::size_t grenze = 64 * 1024);
+
+// Reads a list of puzzles, one per line: 81 characters read row by row ("1".."9", "." or "0"
+// for an empty cell); empty lines and lines starting with "#" are skipped, a CR before the LF is
+// dropped. Every line is checked before the caller works on any, so a bad list gives no
+// results: on the first line that is no puzzle it prints one German line naming it to standard
+// error and returns false. `raetsel` points into `inhalt`, which holds the file.
+bool LeseRaetselListe(const std::string& pfad,
+                      std::string& inhalt,
+                      std::vector<std::string_view>& raetsel);
 
 // Reads the puzzle file `pfad` ("-" for standard input) into `feld` as opening it in the window
 // does: digits, locked givens, fresh candidates; of a collection, its first puzzle. On failure

@@ -45,6 +45,10 @@ TStufenErgebnis StreicheInLinie(
     ergebnis.Stufe = TStufe::BlockierteMoeglichkeiten;
     ergebnis.Auswahl = a;
     ergebnis.Entmarkieren = AlsListe(linie);
+    ergebnis.Einheit = BlockVon(a);
+    ergebnis.Muster.Anhaengen(a);
+    ergebnis.Muster.Anhaengen(b);
+    ergebnis.MusterZiffern = static_cast<TZiffernMenge>(1u << ziffer);
     return ergebnis;
 }
 } // namespace

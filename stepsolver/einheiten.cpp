@@ -116,8 +116,14 @@ bool StreicheUndMarkiere(
         return false;
     }
     ++ergebnis.AnzahlGestrichen;
+    ergebnis.Streichungen.Hinzu(ort, ziffer);
     Markiere(feld, ort, markierung, ergebnis);
     return true;
+}
+
+TEinheitsOrt BlockVon(TOrt ort)
+{
+    return {TEinheitsArt::Block, ort.Zeile / 3 * 3 + ort.Spalte / 3};
 }
 
 TOrtListe AlsListe(const TEinheit& einheit)

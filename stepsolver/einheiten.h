@@ -64,9 +64,13 @@ bool StreicheZiffer(TZelle& zelle, int ziffer);
 // Markiert flag.
 void Markiere(TFeld& feld, TOrt ort, TMarkierung markierung, TStufenErgebnis& ergebnis);
 
-// Strikes d from the cell at `ort` and, if that struck something, counts it and marks the cell.
+// Strikes d from the cell at `ort` and, if that struck something, counts and records it and
+// marks the cell.
 bool StreicheUndMarkiere(
     TFeld& feld, TOrt ort, int ziffer, TMarkierung markierung, TStufenErgebnis& ergebnis);
+
+// The box that holds `ort`.
+TEinheitsOrt BlockVon(TOrt ort);
 
 // All nine cells of the unit, for the announcement's list of marks to clear.
 TOrtListe AlsListe(const TEinheit& einheit);

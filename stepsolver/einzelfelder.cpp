@@ -20,7 +20,7 @@
 
 namespace
 {
-TStufenErgebnis Platziere(TFeld& feld, TOrt ort, int ziffer, TStufe stufe)
+TStufenErgebnis Platziere(TFeld& feld, TOrt ort, int ziffer, TStufe stufe, TEinheitsOrt einheit)
 {
     ZelleBei(feld, ort).Wert = static_cast<std::uint8_t>(ziffer);
     StreicheKandidat(feld, ziffer, ort.Spalte, ort.Zeile);
@@ -28,6 +28,9 @@ TStufenErgebnis Platziere(TFeld& feld, TOrt ort, int ziffer, TStufe stufe)
     ergebnis.Stufe = stufe;
     ergebnis.Auswahl = ort;
     ergebnis.Ziffer = ziffer;
+    ergebnis.Einheit = einheit;
+    ergebnis.Muster.Anhaengen(ort);
+    ergebnis.MusterZiffern = static_cast<TZiffernMenge>(1u << ziffer);
     return ergebnis;
 }
 } // namespace
@@ -42,7 +45,11 @@ TStufenErgebnis SichtbaresEinzelfeld(TFeld& feld, TMarkierung)
             }
             for (const char z : zelle.Kandidaten.Zeichen) {
                 if (z >= '1' && z <= '9') {
-                    return Platziere(feld, {c, r}, z - '0', TStufe::SichtbaresEinzelfeld);
+                    return Platziere(feld,
+                                     {c, r},
+                                     z - '0',
+                                     TStufe::SichtbaresEinzelfeld,
+                                     {TEinheitsArt::Zeile, r});
                 }
             }
         }
@@ -57,7 +64,8 @@ TStufenErgebnis VerstecktesEinzelfeld(TFeld& feld, TMarkierung)
             const TVorkommen v = BaueVorkommen(feld, ZellenDesBlocks(bx, by));
             if (const unsigned einzeln = v.GenauEinmal(); einzeln != 0) {
                 const int d = std::countr_zero(einzeln); // the smallest such digit
-                return Platziere(feld, v.Ort(d, 0), d, TStufe::VerstecktesEinzelfeld);
+                const TOrt ort = v.Ort(d, 0);
+                return Platziere(feld, ort, d, TStufe::VerstecktesEinzelfeld, BlockVon(ort));
             }
         }
     }

@@ -52,8 +52,8 @@ std::optional<std::array<char, 2>> PaarZeichen(const TZelle& zelle)
     return paar;
 }
 
-TStufenErgebnis
-SichtbaresPaerchen(TFeld& feld, const TEinheit& linie, TStufe stufe, TMarkierung markierung)
+TStufenErgebnis SichtbaresPaerchen(
+    TFeld& feld, const TEinheit& linie, TEinheitsOrt einheit, TStufe stufe, TMarkierung markierung)
 {
     TOrtListe zweier;
     std::array<std::array<char, 2>, Groesse> paare{};
@@ -85,6 +85,12 @@ SichtbaresPaerchen(TFeld& feld, const TEinheit& linie, TStufe stufe, TMarkierung
     ergebnis.Stufe = stufe;
     ergebnis.Auswahl = p;
     ergebnis.Entmarkieren = AlsListe(linie);
+    ergebnis.Einheit = einheit;
+    ergebnis.Muster.Anhaengen(p);
+    ergebnis.Muster.Anhaengen(q);
+    for (const char z : paare[0]) {
+        ergebnis.MusterZiffern |= static_cast<TZiffernMenge>(1u << (z - '0'));
+    }
     return ergebnis;
 }
 
@@ -101,19 +107,36 @@ std::optional<std::array<int, 2>> ZweiZweier(const TVorkommen& v)
     return std::array<int, 2>{d1, d2};
 }
 
-// Blanks every candidate of the cell other than the two digits; counts what was struck.
-int StreicheAusserPaar(TZelle& zelle, const std::array<int, 2>& paar)
+// Blanks every candidate of the cell at `ort` other than the two digits; counts and records
+// what was struck and returns that count.
+int StreicheAusserPaar(TFeld& feld,
+                       TOrt ort,
+                       const std::array<int, 2>& paar,
+                       TStufenErgebnis& ergebnis)
 {
     const char z1 = static_cast<char>('0' + paar[0]);
     const char z2 = static_cast<char>('0' + paar[1]);
     int n = 0;
-    for (char& z : zelle.Kandidaten.Zeichen) {
+    for (char& z : ZelleBei(feld, ort).Kandidaten.Zeichen) {
         if (z != Gestrichen && z != z1 && z != z2) {
+            if (z >= '1' && z <= '9') {
+                ergebnis.Streichungen.Hinzu(ort, z - '0');
+            }
             z = Gestrichen;
             ++n;
         }
     }
+    ergebnis.AnzahlGestrichen += n;
     return n;
+}
+
+void SetzePaarMuster(
+    TStufenErgebnis& ergebnis, TEinheitsOrt einheit, TOrt p, TOrt q, const std::array<int, 2>& paar)
+{
+    ergebnis.Einheit = einheit;
+    ergebnis.Muster.Anhaengen(p);
+    ergebnis.Muster.Anhaengen(q);
+    ergebnis.MusterZiffern = static_cast<TZiffernMenge>((1u << paar[0]) | (1u << paar[1]));
 }
 
 // Stages 6 and 7. `koordinate` gives the strip-marker value of a cell: its column in a row, its
@@ -121,6 +144,7 @@ int StreicheAusserPaar(TZelle& zelle, const std::array<int, 2>& paar)
 template <typename TKoordinate>
 TStufenErgebnis UnsichtbaresPaerchen(TFeld& feld,
                                      const TEinheit& linie,
+                                     TEinheitsOrt einheit,
                                      TStufe stufe,
                                      TKoordinate koordinate,
                                      TMarkierung markierung)
@@ -138,9 +162,7 @@ TStufenErgebnis UnsichtbaresPaerchen(TFeld& feld,
     TStufenErgebnis ergebnis;
     int streifMarke = 0;
     for (const TOrt ort : {p, q}) {
-        const int n = StreicheAusserPaar(ZelleBei(feld, ort), *paar);
-        if (n > 0) {
-            ergebnis.AnzahlGestrichen += n;
+        if (StreicheAusserPaar(feld, ort, *paar, ergebnis) > 0) {
             Markiere(feld, ort, markierung, ergebnis);
             streifMarke = koordinate(ort);
         }
@@ -151,6 +173,7 @@ TStufenErgebnis UnsichtbaresPaerchen(TFeld& feld,
     ergebnis.Stufe = stufe;
     ergebnis.Auswahl = (streifMarke == koordinate(q) || streifMarke == 0) ? p : q;
     ergebnis.Entmarkieren = AlsListe(linie);
+    SetzePaarMuster(ergebnis, einheit, p, q, *paar);
     return ergebnis;
 }
 
@@ -174,7 +197,7 @@ UnsichtbaresPaerchenImBlock(TFeld& feld, const TEinheit& block, TMarkierung mark
     }
     TStufenErgebnis ergebnis;
     for (const TOrt ort : halter) {
-        ergebnis.AnzahlGestrichen += StreicheAusserPaar(ZelleBei(feld, ort), *paar);
+        StreicheAusserPaar(feld, ort, *paar, ergebnis);
         if (ergebnis.AnzahlGestrichen > 0) {
             Markiere(feld, ort, markierung, ergebnis);
         }
@@ -186,6 +209,7 @@ UnsichtbaresPaerchenImBlock(TFeld& feld, const TEinheit& block, TMarkierung mark
     ergebnis.Auswahl = halter[0];
     ergebnis.Entmarkieren.Anhaengen(halter[0]);
     ergebnis.Entmarkieren.Anhaengen(halter[1]);
+    SetzePaarMuster(ergebnis, BlockVon(halter[0]), halter[0], halter[1], *paar);
     return ergebnis;
 }
 
@@ -202,8 +226,11 @@ int ZeileVon(TOrt ort)
 TStufenErgebnis SichtbarePaerchenZeilen(TFeld& feld, TMarkierung markierung)
 {
     for (int r = 0; r < Groesse; ++r) {
-        const TStufenErgebnis e = SichtbaresPaerchen(
-            feld, ZellenDerZeile(r), TStufe::SichtbarePaerchenZeilen, markierung);
+        const TStufenErgebnis e = SichtbaresPaerchen(feld,
+                                                     ZellenDerZeile(r),
+                                                     {TEinheitsArt::Zeile, r},
+                                                     TStufe::SichtbarePaerchenZeilen,
+                                                     markierung);
         if (e.Gewirkt()) {
             return e;
         }
@@ -214,8 +241,11 @@ TStufenErgebnis SichtbarePaerchenZeilen(TFeld& feld, TMarkierung markierung)
 TStufenErgebnis SichtbarePaerchenSpalten(TFeld& feld, TMarkierung markierung)
 {
     for (int c = 0; c < Groesse; ++c) {
-        const TStufenErgebnis e = SichtbaresPaerchen(
-            feld, ZellenDerSpalte(c), TStufe::SichtbarePaerchenSpalten, markierung);
+        const TStufenErgebnis e = SichtbaresPaerchen(feld,
+                                                     ZellenDerSpalte(c),
+                                                     {TEinheitsArt::Spalte, c},
+                                                     TStufe::SichtbarePaerchenSpalten,
+                                                     markierung);
         if (e.Gewirkt()) {
             return e;
         }
@@ -226,8 +256,12 @@ TStufenErgebnis SichtbarePaerchenSpalten(TFeld& feld, TMarkierung markierung)
 TStufenErgebnis UnsichtbaresPaerchenZeilen(TFeld& feld, TMarkierung markierung)
 {
     for (int r = 0; r < Groesse; ++r) {
-        const TStufenErgebnis e = UnsichtbaresPaerchen(
-            feld, ZellenDerZeile(r), TStufe::UnsichtbaresPaerchenZeilen, SpalteVon, markierung);
+        const TStufenErgebnis e = UnsichtbaresPaerchen(feld,
+                                                       ZellenDerZeile(r),
+                                                       {TEinheitsArt::Zeile, r},
+                                                       TStufe::UnsichtbaresPaerchenZeilen,
+                                                       SpalteVon,
+                                                       markierung);
         if (e.Gewirkt()) {
             return e;
         }
@@ -238,8 +272,12 @@ TStufenErgebnis UnsichtbaresPaerchenZeilen(TFeld& feld, TMarkierung markierung)
 TStufenErgebnis UnsichtbaresPaerchenSpalten(TFeld& feld, TMarkierung markierung)
 {
     for (int c = 0; c < Groesse; ++c) {
-        const TStufenErgebnis e = UnsichtbaresPaerchen(
-            feld, ZellenDerSpalte(c), TStufe::UnsichtbaresPaerchenSpalten, ZeileVon, markierung);
+        const TStufenErgebnis e = UnsichtbaresPaerchen(feld,
+                                                       ZellenDerSpalte(c),
+                                                       {TEinheitsArt::Spalte, c},
+                                                       TStufe::UnsichtbaresPaerchenSpalten,
+                                                       ZeileVon,
+                                                       markierung);
         if (e.Gewirkt()) {
             return e;
         }

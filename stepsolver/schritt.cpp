@@ -22,6 +22,7 @@ TSchritt NaechsterSchritt(TFeld& feld)
     schritt.Text = StufenText(ergebnis.Stufe);
     schritt.Auswahl = ergebnis.Auswahl;
     schritt.Ziffer = ergebnis.Ziffer;
+    schritt.Befund = ergebnis;
     if (!ergebnis.IstPlatzierung()) {
         schritt.Markierte = ergebnis.Markierte;
         schritt.Entmarkiert = ergebnis.Entmarkieren;

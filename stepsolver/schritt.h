@@ -32,6 +32,9 @@ struct TSchritt
     TOrtListe Markierte;
     // Elimination only: the cells whose Markiert the announcement cleared.
     TOrtListe Entmarkiert;
+    // The stage's own result (unit, pattern cells and digits, every strike); empty unless a
+    // stage took effect. Hints and explanations are built from it.
+    TStufenErgebnis Befund;
 };
 
 constexpr std::string_view TextNichtsZuLoesen = "Es gibt nicht mehr zu lösen!";

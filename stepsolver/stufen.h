@@ -76,8 +76,64 @@ struct TOrtListe
     const TOrt& operator[](int i) const { return Orte[static_cast<std::size_t>(i)]; }
 };
 
+// A unit of the grid: a row (Index 0..8 from the top), a column (0..8 from the left) or a box
+// (Index = by * 3 + bx, so the boxes counted row by row from the top left).
+enum class TEinheitsArt : std::uint8_t
+{
+    Keine,
+    Zeile,
+    Spalte,
+    Block,
+};
+
+struct TEinheitsOrt
+{
+    TEinheitsArt Art = TEinheitsArt::Keine;
+    int Index = 0;
+    bool operator==(const TEinheitsOrt&) const = default;
+};
+
+// Digits as a set: bit d stands for digit d (1..9).
+using TZiffernMenge = std::uint16_t;
+
+// The candidates one finding struck, per cell in the order the cells were first struck.
+struct TStreichListe
+{
+    struct TEintrag
+    {
+        TOrt Ort;
+        TZiffernMenge Ziffern = 0;
+    };
+    std::array<TEintrag, Groesse> Eintraege{};
+    int Anzahl = 0;
+
+    void Hinzu(TOrt ort, int ziffer)
+    {
+        for (int i = 0; i < Anzahl; ++i) {
+            if (Eintraege[static_cast<std::size_t>(i)].Ort == ort) {
+                Eintraege[static_cast<std::size_t>(i)].Ziffern |=
+                    static_cast<TZiffernMenge>(1u << ziffer);
+                return;
+            }
+        }
+        Eintraege[static_cast<std::size_t>(Anzahl++)] = {ort,
+                                                         static_cast<TZiffernMenge>(1u << ziffer)};
+    }
+    const TEintrag* begin() const { return Eintraege.data(); }
+    const TEintrag* end() const { return Eintraege.data() + Anzahl; }
+};
+
 // What a stage did. Stufe is Keine when it found nothing that changes the grid; the grid is
 // then untouched and the other fields are empty.
+//
+// Besides what the announcement needs, the result keeps the finding itself, so that a hint and
+// an explanation can be built from it without looking at the grid again:
+//   stage           Einheit                     Muster               MusterZiffern
+//   1 naked single  the cell's row              the placed cell      the placed digit
+//   2 hidden single the box                     the placed cell      the placed digit
+//   3 locked        the box                     A, B                 the locked digit
+//   4, 5 naked pair the row / the column        P, Q                 the pair's two digits
+//   6, 7, 8 hidden  the row / column / box      P, Q                 the pair's two digits
 struct TStufenErgebnis
 {
     TStufe Stufe = TStufe::Keine;
@@ -86,6 +142,10 @@ struct TStufenErgebnis
     int AnzahlGestrichen = 0; // candidates struck by an elimination
     TOrtListe Markierte;      // cells whose Markiert the strikes set, in the order set
     TOrtListe Entmarkieren;   // cells whose Markiert the announcement clears
+    TEinheitsOrt Einheit;     // where the finding lies (table above)
+    TOrtListe Muster;         // the cells that carry the finding (table above)
+    TZiffernMenge MusterZiffern = 0;
+    TStreichListe Streichungen; // every candidate struck, per cell
 
     bool Gewirkt() const { return Stufe != TStufe::Keine; }
     bool IstPlatzierung() const

@@ -21,6 +21,8 @@ const QColor Blau(0, 0, 255);
 const QColor Gelb(255, 255, 0);
 const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
+const QColor TippEinheit(255, 140, 0); // the hint's unit: orange frame
+const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
 // The grid lines between the cells, as a string grid draws them.
 const QColor Linienfarbe(192, 192, 192);
 
@@ -97,6 +99,16 @@ void ZeichneZelle(QPainter& maler,
     if (grundAusPalette) {
         textfarbe = LesbareFarbe(textfarbe, grund);
     }
+
+    if (ansicht.Tipp != 0) {
+        // A frame, so the cell's own fills (locked, selected, filter) stay visible.
+        const int breite = ansicht.Tipp == 2 ? 5 : 3;
+        maler.setPen(QPen(ansicht.Tipp == 2 ? TippZelle : TippEinheit, breite));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(
+            rechteck.adjusted(breite / 2 + 1, breite / 2 + 1, -breite / 2 - 1, -breite / 2 - 1));
+    }
+
     maler.setPen(textfarbe);
     if (zelle.Wert != 0) {
         maler.setFont(ziffernschrift);
@@ -135,6 +147,11 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
     }
     if (zelle.Markiert) {
         name += QStringLiteral(", vom letzten Schritt markiert");
+    }
+    if (inhalt.Ansicht.Tipp == 1) {
+        name += QStringLiteral(", im Tipp");
+    } else if (inhalt.Ansicht.Tipp == 2) {
+        name += QStringLiteral(", vom Tipp genannt");
     }
     if (zelle.Wert == 0 && inhalt.Ansicht.ZeigKandidaten) {
         QStringList ziffern;

@@ -24,6 +24,8 @@ struct TZellAnsicht
     bool ZeigKandidaten = false; // the candidate display is on
     bool FilterAktiv = false;
     int Filterziffer = 0;
+    // The graded hint: 1 the cell lies in the unit the hint names, 2 the hint names the cell.
+    int Tipp = 0;
 };
 
 // One cell as the grid shows it: what its drawing and its spoken description are made of.

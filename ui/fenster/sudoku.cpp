@@ -99,6 +99,9 @@ const TBefehlEintrag Befehlstabelle[] = {
     {Bearbeiten, nullptr, "Kopieren", "Rätsel &kopieren", "Ctrl+C", true, B, true, false, 0, "", 0, true, &TSG::KopierenClick},
     {Bearbeiten, nullptr, "Einfuegen", "Rätsel ei&nfügen", "Ctrl+V", false, B, true, false, 0, "", 0, true, &TSG::EinfuegenClick},
     {Bearbeiten, nullptr, "SudokuLoesen", "Sudoku lösen", "F1", true, B, true, false, 27, "Sudoku lösen", 13, true, &TSG::SudokuLoesenClick},
+    {Bearbeiten, nullptr, "Tipp", "&Tipp", "F9", true, B, false, false, 0, "", 0, false, &TSG::TippClick},
+    {Bearbeiten, nullptr, "Erklaeren", "Schritt &erklären", "Ctrl+E", false, B, true, false, 0, "", 0, true, &TSG::ErklaerenClick},
+    {Bearbeiten, nullptr, "Bewerten", "Rätsel &bewerten", "Ctrl+B", false, B, true, false, 0, "", 0, true, &TSG::BewertenClick},
     {Hilfe, nullptr, "Hinweise", "&Hinweise", "", false, B, true, false, 29, "Hinweise", 14, true, &TSG::HinweiseClick},
     {Hilfe, nullptr, "Info", "&Info", "", true, B, true, false, 31, "Info", 15, true, &TSG::InfoClick},
 };

@@ -8,6 +8,8 @@
 #include "core/zufall.h"
 #include "generator/permutationen.h"
 #include "generator/schwierigkeit.h"
+#include "search/bewertung.h"
+#include "stepsolver/tipp.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -59,6 +61,17 @@ class TSG : public QMainWindow
     bool FilterAktiv = false;      // the digit filter is on
     QStringList Dateizeilen;       // text lines of a puzzle file being read or written
     TZufall Zufall;                // the one random source, seeded from the clock at start-up
+    // Graded hints: the hint for the grid Tipp.Vorher and how much of it is shown (0 nothing,
+    // 1..TippStufen). It holds only while Feld is that grid; any change starts over.
+    TTipp Tipp;
+    int TippStufe = 0;
+    // The step the next-step command took last and the grid before it, for "Schritt erklären".
+    TSchritt LetzterSchritt;
+    TFeld VorLetztemSchritt;
+    // The rating of the puzzle BewertetesRaetsel (its digits as FeldAlsText gives them), made
+    // after each generation or on request; asked again for the same puzzle it is not redone.
+    std::optional<TBewertung> Bewertung;
+    std::string BewertetesRaetsel;
 
     // ---- Controls ---------------------------------------------------------------------------
     TGitter* Ausgabe = nullptr;
@@ -155,6 +168,9 @@ class TSG : public QMainWindow
     void SudokuLoesenClick();
     void KopierenClick();
     void EinfuegenClick();
+    void TippClick();
+    void ErklaerenClick();
+    void BewertenClick();
     // Hilfe
     void HinweiseClick();
     void InfoClick();
@@ -195,6 +211,11 @@ class TSG : public QMainWindow
     void ErzeugeFiltermenue();
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();
+    // True while the hint shown still belongs to Feld.
+    bool TippGilt() const;
+    // Puts the hint shown, or else the step just taken, into the explanation window; creates
+    // the window only when `oeffnen` is set.
+    void ZeigeErklaerung(bool oeffnen);
 };
 
 // The program's own pictures, painted in code (sudoku_bilder.cpp).

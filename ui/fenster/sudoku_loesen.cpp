@@ -105,7 +105,13 @@ void TSG::LoesenClick()
             vorher[c][r] = Feld[c][r].Markiert;
         }
     }
+    const TFeld vorSchritt = Feld;
     const TSchritt schritt = NaechsterSchritt(Feld);
+    if (schritt.Befund.Gewirkt()) {
+        LetzterSchritt = schritt;
+        VorLetztemSchritt = vorSchritt;
+        ZeigeErklaerung(false);
+    }
     switch (schritt.Art) {
     case TSchrittArt::NichtsZuLoesen:
         showMessage(this, MessageType::Information, Text(schritt.Text));
@@ -306,4 +312,7 @@ void TSG::StartClick()
     WaehleFeld(4, 4);
     ZeigeFuellstand(false);
     StatusAnzeige->repaint();
+    // Rated now, so "Rätsel bewerten" answers at once for the generated puzzle.
+    Bewertung = Bewerte(Feld);
+    BewertetesRaetsel = FeldAlsText(Feld);
 }

@@ -77,6 +77,7 @@ void TSG::ZeigKandidatenClick()
     }
     const bool an = punkt->isChecked();
     Befehl(QStringLiteral("Loesen"))->setEnabled(an);
+    Befehl(QStringLiteral("Tipp"))->setEnabled(an);
     Befehl(QStringLiteral("Back"))->setEnabled(an);
     Befehl(QStringLiteral("ToolButton25"))->setEnabled(an);
     Ausgabe->update();

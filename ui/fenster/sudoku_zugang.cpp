@@ -3,6 +3,7 @@
 #include "ui/fenster/sudoku.h"
 
 #include "ui/dialoge/farben.h"
+#include "stepsolver/tipp.h"
 #include "ui/fenster/gitter.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <algorithm>
+
 TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
 {
     TZellInhalt inhalt;
@@ -20,6 +23,18 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     inhalt.Ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
+    if (TippGilt()) {
+        // Level 1 frames the unit; from level 2 on the cells it names stand out within it.
+        const TOrt ort{spalte, zeile};
+        const std::vector<TOrt> einheit = TippFelder(Tipp, 1);
+        const std::vector<TOrt> zellen = TippFelder(Tipp, TippStufe);
+        if (std::find(einheit.begin(), einheit.end(), ort) != einheit.end()) {
+            inhalt.Ansicht.Tipp = 1;
+        }
+        if (TippStufe > 1 && std::find(zellen.begin(), zellen.end(), ort) != zellen.end()) {
+            inhalt.Ansicht.Tipp = 2;
+        }
+    }
     return inhalt;
 }
 

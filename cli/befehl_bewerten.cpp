@@ -1,0 +1,118 @@
+// bewerten DATEI: the rating of one puzzle file, with the steps of each stage.
+// bewerten --liste DATEI: a file with one puzzle per line (81 characters, as "erzeugen" writes
+// them); one line per puzzle, then the distribution of the ratings on standard error.
+
+#include "cli/gemeinsam.h"
+
+#include "search/bewertung.h"
+#include "stepsolver/erklaerung.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace
+{
+struct TBewertenAufruf
+{
+    std::string Pfad;
+    bool Liste = false;
+};
+
+int BewerteDatei(const std::string& pfad)
+{
+    TFeld feld;
+    if (!LeseRaetsel(pfad, feld)) {
+        return ExitDatei;
+    }
+    std::cout << Bewerte(feld).Bericht() << std::flush;
+    return std::cout ? ExitOk : ExitDatei;
+}
+
+std::string Anteil(int n, int von)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.1f %%", von == 0 ? 0.0 : 100.0 * n / von);
+    return text;
+}
+
+int BewerteListe(const std::string& pfad)
+{
+    std::string inhalt;
+    std::vector<std::string_view> raetsel;
+    if (!LeseRaetselListe(pfad, inhalt, raetsel)) {
+        return ExitDatei;
+    }
+    std::array<int, BewertungProbieren + 1> verteilung{};
+    int probieren = 0;
+    int mehrdeutig = 0;
+    int unloesbar = 0;
+    int bewertet = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string_view zeile : raetsel) {
+        const TBewertung b = Bewerte(FeldAusText(zeile));
+        std::cout << zeile << ' ' << b.Zahl() << ' ' << b.Text() << '\n';
+        ++bewertet;
+        ++verteilung[static_cast<std::size_t>(b.Zahl())];
+        probieren += b.Urteil == TUrteil::BrauchtProbieren ? 1 : 0;
+        mehrdeutig += b.Urteil == TUrteil::MehrereLoesungen ? 1 : 0;
+        unloesbar += b.Urteil == TUrteil::KeineLoesung ? 1 : 0;
+    }
+    std::cout << std::flush;
+    const double sekunden =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::cerr << bewertet << " Rätsel bewertet";
+    char dauer[64];
+    std::snprintf(dauer, sizeof dauer, " in %.2f s", sekunden);
+    std::cerr << dauer << ":\n";
+    for (int i = 0; i < BewertungProbieren; ++i) {
+        const int n = verteilung[static_cast<std::size_t>(i)];
+        if (n > 0) {
+            std::cerr << "  " << i << " "
+                      << (i == 0 ? std::string("schon gelöst")
+                                 : std::string(StufenKurzname(static_cast<TStufe>(i))))
+                      << ": " << n << " (" << Anteil(n, bewertet) << ")\n";
+        }
+    }
+    const auto zeige = [&](const char* name, int n) {
+        if (n > 0) {
+            std::cerr << "  " << BewertungProbieren << " " << name << ": " << n << " ("
+                      << Anteil(n, bewertet) << ")\n";
+        }
+    };
+    zeige("braucht Probieren", probieren);
+    zeige("mehrere Lösungen", mehrdeutig);
+    zeige("keine Lösung", unloesbar);
+    return std::cout ? ExitOk : ExitDatei;
+}
+
+const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfuehren {
+    CLI::App* befehl = app.add_subcommand(
+        "bewerten",
+        "Bewertet ein Rätsel: Wie weit kommen die acht Stufen von \"nächsten Schritt lösen\" "
+        "allein, welche schwerste Stufe brauchen sie, wie viele Schritte jeder Stufe, oder "
+        "braucht es Probieren (mit der Zahl der Probierzweige)?");
+    auto aufruf = std::make_shared<TBewertenAufruf>();
+    befehl
+        ->add_option("DATEI",
+                     aufruf->Pfad,
+                     "Sudokudatei (.ss), mit --liste eine Datei mit einem Rätsel je Zeile; \"-\" "
+                     "liest die Standardeingabe")
+        ->required();
+    befehl->add_flag("--liste",
+                     aufruf->Liste,
+                     "DATEI enthält ein Rätsel je Zeile (81 Zeichen, \".\" oder \"0\" für leer; "
+                     "leere Zeilen und Zeilen mit \"#\" am Anfang werden übersprungen); "
+                     "Ausgabe je Rätsel eine Zeile: RÄTSEL "
+                     "ZAHL TEXT (ZAHL 1..8 schwerste Stufe, 9 braucht Probieren), danach die "
+                     "Verteilung auf der Standardfehlerausgabe");
+    return [aufruf] {
+        return aufruf->Liste ? BewerteListe(aufruf->Pfad) : BewerteDatei(aufruf->Pfad);
+    };
+});
+} // namespace
