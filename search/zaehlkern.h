@@ -1,7 +1,8 @@
 #pragma once
 
 // The counting search on a vector board, compiled for AVX-512 in zaehlkern_avx512.cpp.
-// Everything here has internal linkage and uses compiler built-ins only, no inline library code:
+// Everything here has internal linkage and uses compiler built-ins and the instruction set's
+// intrinsics (which are never compiled out of line) only, no inline library code:
 // an inline function compiled for AVX-512 in that unit must never be the copy the linker keeps
 // for the rest of the program, which runs on any x86-64 processor.
 //
@@ -34,6 +35,9 @@
 #include "search/zaehler.h"
 
 #include <cstdint>
+#ifdef __AVX512F__
+#include <immintrin.h>
+#endif
 
 namespace
 {
@@ -81,6 +85,28 @@ inline std::uint32_t OderUeberLanen(TVek v)
     const TVek8 h = Unten(v) | Oben(v);
     const TVek4 q = Unten(h) | Oben(h);
     return q[0] | q[1] | q[2] | q[3];
+}
+
+// Whether any lane is not 0.
+inline bool IrgendEins(TVek v)
+{
+#ifdef __AVX512F__
+    const __m512i x = reinterpret_cast<__m512i>(v);
+    return _mm512_test_epi32_mask(x, x) != 0;
+#else
+    return OderUeberLanen(v) != 0;
+#endif
+}
+
+// Lanes (bit i for lane i) whose value has bit `bit`.
+inline unsigned LanenMit(TVek v, unsigned bit)
+{
+#ifdef __AVX512F__
+    return _mm512_test_epi32_mask(reinterpret_cast<__m512i>(v),
+                                  reinterpret_cast<__m512i>(Alle(1u << bit)));
+#else
+    return OderUeberLanen((TVek)(((v >> bit) & 1u) != 0) & LanenBit);
+#endif
 }
 
 // Cells held by at least one and by at least two of the lanes. Each step joins two disjoint
@@ -177,7 +203,7 @@ inline bool Einzelne(TVBrett& br, int b, std::uint32_t& mehrfach)
                            ((x1 & (TVek)((x1 & (x1 - 1)) == 0)) << 9) |
                            ((x2 & (TVek)((x2 & (x2 - 1)) == 0)) << 18);
     const TVek f = ((w & (einmal & ~zweimal)) | versteckt) & ~br.Fest[b];
-    if (OderUeberLanen(f) == 0) {
+    if (!IrgendEins(f)) {
         return true;
     }
     std::uint32_t fEinmal = 0;
@@ -194,7 +220,7 @@ inline bool Einzelne(TVBrett& br, int b, std::uint32_t& mehrfach)
     const TVek k2 = f & (Kasten0 << 6);
     const TVek doppelt = (r0 & (r0 - 1)) | (r1 & (r1 - 1)) | (r2 & (r2 - 1)) | (k0 & (k0 - 1)) |
                          (k1 & (k1 - 1)) | (k2 & (k2 - 1));
-    if (OderUeberLanen(doppelt) != 0) {
+    if (IrgendEins(doppelt)) {
         return false; // one digit settled twice in a row or box
     }
     const TVek nachbarn =
@@ -224,7 +250,7 @@ inline bool PropagiereV(TVBrett& br, bool& voll)
         TVek w2 = BandRegel(a2);
         StapelRegel(w0, w1, w2);
         const TVek leer = ((TVek)(w0 == 0) | (TVek)(w1 == 0) | (TVek)(w2 == 0)) & ZiffernLanen;
-        if (OderUeberLanen(leer) != 0) {
+        if (IrgendEins(leer)) {
             return false;
         }
         br.W[0] = w0;
@@ -236,7 +262,7 @@ inline bool PropagiereV(TVBrett& br, bool& voll)
         if (!Einzelne(br, 0, m0) || !Einzelne(br, 1, m1) || !Einzelne(br, 2, m2)) {
             return false;
         }
-        if (OderUeberLanen((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) == 0) {
+        if (!IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2))) {
             voll = (m0 | m1 | m2) == 0;
             return true;
         }
@@ -246,21 +272,31 @@ inline bool PropagiereV(TVBrett& br, bool& voll)
 // Digits (bit d) still possible in cell q of band b.
 inline unsigned ZiffernDort(const TVBrett& br, int b, int q)
 {
-    return OderUeberLanen((TVek)(((br.W[b] >> q) & 1u) != 0) & LanenBit);
+    return LanenMit(br.W[b], static_cast<unsigned>(q));
 }
 
-// Peers of cell q inside its own band (row, box, column), the cell itself excluded.
-constexpr std::uint32_t BandNachbarnVon(unsigned q)
+// Peers of each cell q of a band inside the band (row, box, column), the cell itself excluded.
+struct TBandNachbarn
 {
-    std::uint32_t m = Zeile << (q / 9 * 9);
-    for (unsigned i = 0; i < 3; ++i) {
-        m |= 7u << (i * 9 + q % 9 / 3 * 3);
+    std::uint32_t Von[27];
+};
+constexpr TBandNachbarn BaueBandNachbarn()
+{
+    TBandNachbarn t{};
+    for (unsigned q = 0; q < 27; ++q) {
+        std::uint32_t m = Zeile << (q / 9 * 9);
+        for (unsigned i = 0; i < 3; ++i) {
+            m |= 7u << (i * 9 + q % 9 / 3 * 3);
+        }
+        t.Von[q] = m & ~(1u << q);
     }
-    return m & ~(1u << q);
+    return t;
 }
+constexpr TBandNachbarn BandNachbarn = BaueBandNachbarn();
 
 // The branching cell: among the open cells with two digits one with the most open peers (the
-// first in row order of those), else the first with the fewest digits. Returns its digits and
+// first in row order of those; of more than 16 such cells simply the first), else the first
+// with the fewest digits. Returns its digits and
 // sets band and bit.
 inline unsigned WaehleFeld(const TVBrett& br, int& band, int& stelle)
 {
@@ -273,21 +309,40 @@ inline unsigned WaehleFeld(const TVBrett& br, int& band, int& stelle)
         paare[b] = offen[b] & ~dreimal;
     }
     int meiste = -1;
+    // With many such cells the board is wide open: any will do, and weighing them costs more
+    // than a better choice saves.
+    if (__builtin_popcount(paare[0]) + __builtin_popcount(paare[1]) +
+            __builtin_popcount(paare[2]) >
+        16) {
+        for (int b = 0; b < 3; ++b) {
+            if (paare[b] != 0) {
+                band = b;
+                stelle = __builtin_ctz(paare[b]);
+                return ZiffernDort(br, band, stelle);
+            }
+        }
+    }
     for (int b = 0; b < 3; ++b) {
         std::uint32_t p = paare[b];
-        while (p != 0) {
+        if (p == 0) {
+            continue;
+        }
+        const std::uint32_t hier = offen[b];
+        // The columns of the other two bands, side by side: they never meet after a shift by one.
+        const std::uint32_t n1 = offen[b == 2 ? 0 : b + 1];
+        const std::uint32_t n2 = offen[b == 0 ? 2 : b - 1];
+        do {
             const int q = __builtin_ctz(p);
             p &= p - 1;
             const std::uint32_t spalte = 01001001u << (q % 9);
-            const int n = __builtin_popcount(offen[b] & BandNachbarnVon(static_cast<unsigned>(q))) +
-                          __builtin_popcount((offen[(b + 1) % 3] & spalte) |
-                                             ((offen[(b + 2) % 3] & spalte) << 1));
+            const int n = __builtin_popcount(hier & BandNachbarn.Von[q]) +
+                          __builtin_popcount((n1 & spalte) | ((n2 & spalte) << 1));
             if (n > meiste) {
                 meiste = n;
                 band = b;
                 stelle = q;
             }
-        }
+        } while (p != 0);
     }
     if (meiste >= 0) {
         return ZiffernDort(br, band, stelle);
@@ -353,16 +408,25 @@ void ZaehleAbV(const TVBrett& brett, TZaehlLauf& z)
 
 void ZaehleKern(const TZaehlAuftrag& auftrag)
 {
+    // Per band the given cells, and per digit the cells given with it: digit d keeps the cells
+    // not given and its own.
+    std::uint32_t eigene[3][16] = {};
+    std::uint32_t belegt[3] = {};
+    for (int b = 0; b < 3; ++b) {
+        for (int q = 0; q < 27; ++q) {
+            const unsigned w = auftrag.Ziffern[b * 27 + q];
+            if (w != 0) {
+                eigene[b][w - 1] |= 1u << q;
+                belegt[b] |= 1u << q;
+            }
+        }
+    }
     TVBrett brett;
     for (int b = 0; b < 3; ++b) {
-        brett.W[b] = ZiffernLanen & AlleFelder;
+        TVek eigen;
+        __builtin_memcpy(&eigen, eigene[b], sizeof eigen);
+        brett.W[b] = (ZiffernLanen & Alle(AlleFelder & ~belegt[b])) | eigen;
         brett.Fest[b] = TVek{};
-    }
-    for (int zelle = 0; zelle < 81; ++zelle) {
-        const unsigned w = auftrag.Ziffern[zelle];
-        if (w != 0) {
-            brett.W[zelle / 27] &= ~(Alle(1u << (zelle % 27)) & (TVek)(LanenNummer != w - 1));
-        }
     }
     const int erstes = auftrag.ErstesFeld;
     brett.W[erstes / 27] &=
