@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -233,6 +235,9 @@ void TGitter::paintEvent(QPaintEvent*)
         Male(maler);
     }
     MeldeAenderungen();
+    if (NachErstemBild) {
+        QTimer::singleShot(0, this, std::exchange(NachErstemBild, nullptr));
+    }
 }
 
 TZellInhalt TGitter::Gezeigt(int spalte, int zeile) const
