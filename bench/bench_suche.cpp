@@ -106,7 +106,7 @@ const int ZaehlWegeAngemeldet = [] {
         {"forum_hardest_1106", "forum_hardest_1106.txt"},
         {"serg_benchmark", "serg_benchmark.txt"}};
     for (const auto& [kurz, datei] : saetze) {
-        for (TZaehlWeg weg : {TZaehlWeg::Basis, TZaehlWeg::Avx512}) {
+        for (TZaehlWeg weg : AlleZaehlWege) {
             benchmark::RegisterBenchmark(
                 (std::string("BM_ZaehleZiffern/") + kurz + "/" + ZaehlWegName(weg)).c_str(),
                 BM_ZaehleZiffern,

@@ -1,17 +1,15 @@
 // heft --stufe NAME --anzahl K --pro-seite N [--loesungen] [--saat S] --pdf DATEI:
-// a puzzle booklet as an A4 PDF file, drawn as the window prints it.
+// a puzzle booklet as an A4 PDF file, drawn as the window prints it. The options are checked
+// here; the drawing is done by the helper program (heft_aufruf.h), which replaces this process.
 
 #include "cli/gemeinsam.h"
-#include "generator/heft.h"
-#include "generator/permutationen.h"
+#include "cli/heft_aufruf.h"
 #include "generator/schwierigkeit.h"
-#include "ui/blatt/heft.h"
 
-#include <QDate>
-#include <QGuiApplication>
+#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -30,54 +28,65 @@ struct THeftAufruf
     std::string Pdf;
 };
 
+// The folder of the running program, with a trailing "/", or empty when unknown.
+std::string ProgrammOrdner()
+{
+    std::string pfad(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", pfad.data(), pfad.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= pfad.size()) {
+        return {};
+    }
+    pfad.resize(static_cast<std::size_t>(n));
+    return pfad.substr(0, pfad.rfind('/') + 1);
+}
+
+// The helper beside the program (build tree), else where the installation puts it.
+std::string HelferPfad()
+{
+    const std::string ordner = ProgrammOrdner();
+    if (ordner.empty()) {
+        return {};
+    }
+    const std::string daneben = ordner + HeftHelfer;
+    if (access(daneben.c_str(), X_OK) == 0) {
+        return daneben;
+    }
+    return ordner + SUDOKU_HELFER_RELATIV "/" + HeftHelfer;
+}
+
 int Heft(const THeftAufruf& aufruf)
 {
     const std::optional<TSchwierigkeitsgrad> grad = GradAusName(aufruf.Stufe);
     if (!grad) {
         return ExitAufruf; // the parser's check refuses unknown names before this
     }
-    // Fonts and the PDF writer need a Qt application, but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string helfer = HelferPfad();
+    std::vector<std::string> argumente = {
+        HeftHelfer,
+        std::string(GradAngaben(*grad).Name),
+        std::to_string(aufruf.Anzahl),
+        std::to_string(aufruf.ProSeite),
+        aufruf.Loesungen ? "1" : "0",
+        aufruf.Saat ? std::to_string(*aufruf.Saat) : std::string(),
+        aufruf.Pdf,
+    };
+    std::vector<char*> argv;
+    for (std::string& a : argumente) {
+        argv.push_back(a.data());
     }
-    int argc = 1;
-    char name[] = "ziffernkunst-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-
-    const auto start = std::chrono::steady_clock::now();
-    TZufall zufall = aufruf.Saat ? TZufall(*aufruf.Saat) : ZufallAusUhr();
-    TGitterbau gitterbau;
-    gitterbau.BauePermutationen();
-    TSuche suche;
-    THeft heft;
-    heft.ProSeite = aufruf.ProSeite;
-    heft.Loesungen = aufruf.Loesungen;
-    heft.Jahr = QDate::currentDate().year();
-    heft.Raetsel.resize(static_cast<std::size_t>(aufruf.Anzahl));
-    for (THeftRaetsel& raetsel : heft.Raetsel) {
-        ErzeugeHeftRaetsel(gitterbau, *grad, zufall, suche, raetsel);
+    argv.push_back(nullptr);
+    std::cout.flush();
+    if (!helfer.empty()) {
+        execv(helfer.c_str(), argv.data());
     }
-    QString fehler;
-    if (!SchreibeHeftPdf(QString::fromStdString(aufruf.Pdf), heft, fehler)) {
-        std::cerr << "Die Datei \"" << aufruf.Pdf << "\" kann nicht geschrieben werden: "
-                  << fehler.toStdString() << ".\n";
-        return ExitDatei;
+    const int fehlernummer = errno;
+    std::cerr << "Das Hilfsprogramm für Rätselhefte (" << HeftHelfer
+              << ") kann nicht gestartet werden";
+    if (!helfer.empty()) {
+        std::cerr << ": " << std::strerror(fehlernummer);
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count();
-    char zusammenfassung[200];
-    std::snprintf(zusammenfassung,
-                  sizeof zusammenfassung,
-                  "%d Rätsel (%s) auf %d Seiten, davon %d mit Lösungen, %.0f ms",
-                  aufruf.Anzahl,
-                  std::string(GradAngaben(*grad).Name).c_str(),
-                  HeftSeiten(heft),
-                  HeftLoesungsSeiten(heft),
-                  ms);
-    std::cerr << zusammenfassung << '\n';
-    return ExitOk;
+    std::cerr << ".\n";
+    return ExitDatei;
 }
 
 const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfuehren {

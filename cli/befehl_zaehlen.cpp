@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <iostream>
@@ -76,7 +78,11 @@ class TZaehlAusgabe
 
     void Zahl(std::int32_t n)
     {
-        Puffer += std::to_string(n);
+        if (n >= 0 && n <= 9) {
+            Puffer += static_cast<char>('0' + n);
+        } else {
+            Puffer += std::to_string(n);
+        }
         Puffer += '\n';
         if (Terminal || ++Offen >= AusgabeAlle) {
             Leere();
@@ -177,28 +183,36 @@ int ZaehleListe(const std::string& pfad)
                       << '\n';
             return ExitDatei;
         }
-        for (ssize_t i = 0; i < gelesen; ++i) {
-            const char z = puffer[i];
-            if (z == '\n') {
-                if (!bearbeite()) {
+        // Line by line: the piece up to the next line end joins the current line.
+        const char* p = puffer;
+        const char* const ende = puffer + gelesen;
+        while (p < ende) {
+            const char* const zeilenEnde =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+            const std::size_t n = static_cast<std::size_t>((zeilenEnde ? zeilenEnde : ende) - p);
+            if (n > 0) {
+                if (zeile.size() < MaxZeilenSpeicher) {
+                    zeile.append(p, std::min(n, MaxZeilenSpeicher - zeile.size()));
+                }
+                laenge += n;
+                zeilenEndeCr = p[n - 1] == '\r';
+                // An endless line (a device, a file without line ends) is refused as soon as it
+                // is longer than any list line; a remark may run on.
+                if (laenge > MaxZeilenLaenge && zeile.front() != '#') {
+                    ausgabe.Leere();
+                    std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer + 1
+                              << " ist kein Rätsel: mehr als " << MaxZeilenLaenge
+                              << " Zeichen statt 81.\n";
                     return ExitDatei;
                 }
-                continue;
             }
-            if (zeile.size() < MaxZeilenSpeicher) {
-                zeile += z;
+            if (zeilenEnde == nullptr) {
+                break;
             }
-            ++laenge;
-            zeilenEndeCr = z == '\r';
-            // An endless line (a device, a file without line ends) is refused as soon as it is
-            // longer than any list line; a remark may run on.
-            if (laenge > MaxZeilenLaenge && zeile.front() != '#') {
-                ausgabe.Leere();
-                std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer + 1
-                          << " ist kein Rätsel: mehr als " << MaxZeilenLaenge
-                          << " Zeichen statt 81.\n";
+            if (!bearbeite()) {
                 return ExitDatei;
             }
+            p = zeilenEnde + 1;
         }
     }
     if (laenge > 0 && !bearbeite()) {

@@ -2,6 +2,7 @@
 # manual pages, the package's documents and the Debian package. The programs and the data files
 # install from their own folders; everything lands under the prefix in the usual places:
 #   games/ziffernkunst, games/ziffernkunst-cli     (SUDOKU_PROGRAMMORDNER)
+#   libexec/ziffernkunst/ziffernkunst-heft        (SUDOKU_HELFERORDNER)
 #   share/ziffernkunst/                            rules text, help file
 #   share/applications/ziffernkunst.desktop
 #   share/metainfo/example.ziffernkunst.Ziffernkunst.metainfo.xml
@@ -62,14 +63,15 @@ install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${paket_daten}/debian/copyrig
 # A stripped install (cmake --install --strip, and CPack) also drops the compiler's .comment
 # section from the programs, as Debian's own packaging does.
 if(CMAKE_OBJCOPY)
-    set(paket_programme ziffernkunst-cli)
+    set(paket_programme ${SUDOKU_PROGRAMMORDNER}/ziffernkunst-cli)
     if(SUDOKU_BUILD_UI)
-        list(APPEND paket_programme ziffernkunst)
+        list(APPEND paket_programme ${SUDOKU_PROGRAMMORDNER}/ziffernkunst
+                                    ${SUDOKU_HELFERORDNER}/ziffernkunst-heft)
     endif()
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             foreach(programm ${paket_programme})
-                set(pfad \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SUDOKU_PROGRAMMORDNER}/\${programm}\")
+                set(pfad \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${programm}\")
                 execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${pfad}\"
                                 RESULT_VARIABLE ergebnis)
                 if(NOT ergebnis EQUAL 0)

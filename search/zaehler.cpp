@@ -59,6 +59,9 @@ bool Kann(TZaehlWeg weg)
     switch (weg) {
     case TZaehlWeg::Basis:
         return true;
+    case TZaehlWeg::Avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
     case TZaehlWeg::Avx512:
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
                __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
@@ -74,12 +77,27 @@ bool Kann(TZaehlWeg weg)
 
 TZaehler ZaehlerFuer(TZaehlWeg weg)
 {
-    return weg == TZaehlWeg::Avx512 ? ZaehleAvx512 : ZaehleBasis;
+    switch (weg) {
+    case TZaehlWeg::Basis:
+        break;
+    case TZaehlWeg::Avx2:
+        return ZaehleAvx2;
+    case TZaehlWeg::Avx512:
+        return ZaehleAvx512;
+    }
+    return ZaehleBasis;
 }
 
+// The widest version the processor can run.
 TZaehlWeg BesterWeg()
 {
-    return Kann(TZaehlWeg::Avx512) ? TZaehlWeg::Avx512 : TZaehlWeg::Basis;
+    TZaehlWeg bester = TZaehlWeg::Basis;
+    for (TZaehlWeg weg : AlleZaehlWege) {
+        if (Kann(weg)) {
+            bester = weg;
+        }
+    }
+    return bester;
 }
 
 // Chosen once per process; only tests and benchmarks change it afterwards.
@@ -134,7 +152,7 @@ TZaehlWeg AktuellerZaehlWeg()
 std::vector<TZaehlWeg> VerfuegbareZaehlWege()
 {
     std::vector<TZaehlWeg> wege;
-    for (TZaehlWeg weg : {TZaehlWeg::Basis, TZaehlWeg::Avx512}) {
+    for (TZaehlWeg weg : AlleZaehlWege) {
         if (Kann(weg)) {
             wege.push_back(weg);
         }
@@ -154,5 +172,13 @@ bool WaehleZaehlWeg(TZaehlWeg weg)
 
 const char* ZaehlWegName(TZaehlWeg weg)
 {
-    return weg == TZaehlWeg::Avx512 ? "avx512" : "basis";
+    switch (weg) {
+    case TZaehlWeg::Basis:
+        break;
+    case TZaehlWeg::Avx2:
+        return "avx2";
+    case TZaehlWeg::Avx512:
+        return "avx512";
+    }
+    return "basis";
 }

@@ -3,10 +3,10 @@
 // The counting search behind ZaehleLoesungen, in one version per x86-64 instruction set level.
 //
 // The count (0, 1 or 2) is the same on every version. The portable one propagates on the scalar
-// board of brett.h; the other on a board whose nine digits travel together in one AVX-512
-// register per band (zaehlkern.h). Trials, and so the calls of the hook, may differ in number
-// between the versions. The fastest version the processor supports is chosen
-// on first use; tests and benchmarks may pin one.
+// board of brett.h; the others on a board whose nine digits travel together, per band in one
+// AVX-512 register or in an AVX2 register and a word (zaehlkern.h). Trials, and so the calls of
+// the hook, may differ in number between the versions. The fastest version the processor
+// supports (the widest) is chosen on first use; tests and benchmarks may pin one.
 
 #include <cstdint>
 #include <vector>
@@ -14,8 +14,12 @@
 enum class TZaehlWeg
 {
     Basis,  // scalar bit board (brett.h), every processor
+    Avx2,   // vector board in AVX2 registers, with BMI1/2 and POPCNT
     Avx512, // vector board: AVX-512 F/VL/BW/DQ with AVX2, BMI1/2 and POPCNT
 };
+
+// Every version there is, Basis first and then by width.
+inline constexpr TZaehlWeg AlleZaehlWege[] = {TZaehlWeg::Basis, TZaehlWeg::Avx2, TZaehlWeg::Avx512};
 
 // What one count needs. Plain data only: the versions are built for different instruction sets
 // and must share no inline library code (see zaehlkern.h).
@@ -50,9 +54,10 @@ std::vector<TZaehlWeg> VerfuegbareZaehlWege();
 // when the processor cannot run it.
 bool WaehleZaehlWeg(TZaehlWeg weg);
 
-// "basis", "avx512".
+// "basis", "avx2", "avx512".
 const char* ZaehlWegName(TZaehlWeg weg);
 
-// The versions themselves; the vector one in a unit of its own, built for its instruction set.
+// The versions themselves; each vector one in a unit of its own, built for its instruction set.
 void ZaehleBasis(const TZaehlAuftrag& auftrag);
+void ZaehleAvx2(const TZaehlAuftrag& auftrag);
 void ZaehleAvx512(const TZaehlAuftrag& auftrag);

@@ -1,8 +1,18 @@
-// The counting search built for one instruction set; the build gives this file its flags.
+// The counting search built for one instruction set; the build gives this file its flags. On
+// other processors the version is never chosen, and the name stands for the portable one.
 
+#include "search/zaehler.h"
+
+#if defined(__x86_64__)
 #include "search/zaehlkern.h"
 
 void ZaehleAvx512(const TZaehlAuftrag& auftrag)
 {
     ZaehleKern(auftrag);
 }
+#else
+void ZaehleAvx512(const TZaehlAuftrag& auftrag)
+{
+    ZaehleBasis(auftrag);
+}
+#endif

@@ -13,9 +13,10 @@ bau=$(cd "$2" && pwd -P)
 command -v strip >/dev/null && command -v strings >/dev/null ||
     abbruch "strip and strings (binutils) are needed"
 
-for programm_name in ziffernkunst ziffernkunst-cli; do
+for installiert in games/ziffernkunst games/ziffernkunst-cli libexec/ziffernkunst/ziffernkunst-heft; do
+    programm_name=$(basename "$installiert")
     kopie="$tmp/$programm_name"
-    strip -o "$kopie" "$(dirname "$programm")/$programm_name" || abbruch "strip $programm_name"
+    strip -o "$kopie" "$prefix/$installiert" || abbruch "strip $programm_name"
     for pfad in "$quelle" "$bau"; do
         funde=$( (strings -a "$kopie"; strings -a -e l "$kopie") | grep -F "$pfad" | head -n 3)
         [ -z "$funde" ]

@@ -1,5 +1,6 @@
-// Long runs: every version of the counting search this processor can run, on the five public
-// benchmark sets whole (bench/data/puzzles), gives every puzzle the same count.
+// Long runs: each version of the counting search on the five public benchmark sets whole
+// (bench/data/puzzles) gives every puzzle the set's count; a version this processor cannot run
+// is skipped with the features it lacks.
 
 #include "tests/search/zaehlweg_hilfen.h"
 
@@ -34,25 +35,32 @@ struct TSatz
     std::int32_t Erwartet;
 };
 
-class ZaehlWegeGanzeSaetze : public testing::TestWithParam<TSatz>
+void PrintTo(const TSatz& satz, std::ostream* aus)
+{
+    *aus << satz.Name;
+}
+
+using TSatzUndWeg = std::tuple<TSatz, TZaehlWeg>;
+
+class ZaehlWegeGanzeSaetze : public testing::TestWithParam<TSatzUndWeg>
 {
 };
 
-TEST_P(ZaehlWegeGanzeSaetze, EveryVersionCountsEveryPuzzleAlike)
+TEST_P(ZaehlWegeGanzeSaetze, EveryPuzzleGetsTheSetsCount)
 {
-    PruefeAlleZaehlWege(GanzerSatz(GetParam().Name), GetParam().Erwartet);
+    const auto& [satz, weg] = GetParam();
+    UEBERSPRINGE_OHNE_ZAEHLWEG(weg);
+    PruefeZaehlWeg(GanzerSatz(satz.Name), satz.Erwartet, weg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saetze,
                          ZaehlWegeGanzeSaetze,
-                         testing::Values(TSatz{"top95.txt", 1},
-                                         TSatz{"magictour_top1465.txt", 1},
-                                         TSatz{"17clue_sample2000.txt", 1},
-                                         TSatz{"forum_hardest_1106.txt", 1},
-                                         TSatz{"serg_benchmark.txt", 2},
-                                         TSatz{"nosolution_500.txt", 0}),
-                         [](const auto& satz) {
-                             std::string name = satz.param.Name;
-                             return name.substr(0, name.find('.'));
-                         });
+                         testing::Combine(testing::Values(TSatz{"top95.txt", 1},
+                                                          TSatz{"magictour_top1465.txt", 1},
+                                                          TSatz{"17clue_sample2000.txt", 1},
+                                                          TSatz{"forum_hardest_1106.txt", 1},
+                                                          TSatz{"serg_benchmark.txt", 2},
+                                                          TSatz{"nosolution_500.txt", 0}),
+                                          testing::ValuesIn(AlleZaehlWege)),
+                         SatzUndWeg<TSatzUndWeg>);
 } // namespace

@@ -1,5 +1,6 @@
-// Every version of the counting search this processor can run, pinned one after the other, gives
-// the same counts on samples of the public puzzle sets and keeps the contract of ZaehleLoesungen.
+// Every version of the counting search, pinned one after the other, gives the same counts on
+// samples of the public puzzle sets and keeps the contract of ZaehleLoesungen; a version this
+// processor cannot run is skipped with the features it lacks.
 
 #include "search/suche.h"
 #include "search/zaehler.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,31 +23,39 @@ struct TSatz
     std::int32_t Erwartet; // the count of every puzzle of the set
 };
 
-class ZaehlWegeGleich : public testing::TestWithParam<TSatz>
+void PrintTo(const TSatz& satz, std::ostream* aus)
+{
+    *aus << satz.Name;
+}
+
+using TSatzUndWeg = std::tuple<TSatz, TZaehlWeg>;
+
+class ZaehlWegeGleich : public testing::TestWithParam<TSatzUndWeg>
 {
 };
 
-// Samples of the public sets (the slow suite takes them whole), every version: each puzzle gets
-// the set's known count, and all versions agree puzzle by puzzle.
-TEST_P(ZaehlWegeGleich, EveryVersionCountsEveryPuzzleAlike)
+// Samples of the public sets (the slow suite takes them whole), each version on its own: every
+// puzzle gets the set's known count from it and from the portable version. A version the
+// processor cannot run is skipped and names the features the processor lacks.
+TEST_P(ZaehlWegeGleich, EveryPuzzleGetsTheSetsCount)
 {
-    PruefeAlleZaehlWege(LiesPuzzles(GetParam().Name), GetParam().Erwartet);
+    const auto& [satz, weg] = GetParam();
+    UEBERSPRINGE_OHNE_ZAEHLWEG(weg);
+    PruefeZaehlWeg(LiesPuzzles(satz.Name), satz.Erwartet, weg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saetze,
                          ZaehlWegeGleich,
-                         testing::Values(TSatz{"top95.txt", 1},
-                                         TSatz{"magictour_top1465_every150.txt", 1},
-                                         TSatz{"17clue_sample2000_every400.txt", 1},
-                                         TSatz{"forum_hardest_1106_every10.txt", 1},
-                                         TSatz{"serg_benchmark_every50.txt", 2},
-                                         TSatz{"nosolution_500.txt", 0},
-                                         TSatz{"hardest11.txt", 1},
-                                         TSatz{"qqwing_expert_nosym_200_every2.txt", 1}),
-                         [](const auto& satz) {
-                             std::string name = satz.param.Name;
-                             return name.substr(0, name.find('.'));
-                         });
+                         testing::Combine(testing::Values(TSatz{"top95.txt", 1},
+                                                          TSatz{"magictour_top1465_every150.txt", 1},
+                                                          TSatz{"17clue_sample2000_every400.txt", 1},
+                                                          TSatz{"forum_hardest_1106_every10.txt", 1},
+                                                          TSatz{"serg_benchmark_every50.txt", 2},
+                                                          TSatz{"nosolution_500.txt", 0},
+                                                          TSatz{"hardest11.txt", 1},
+                                                          TSatz{"qqwing_expert_nosym_200_every2.txt", 1}),
+                                          testing::ValuesIn(AlleZaehlWege)),
+                         SatzUndWeg<TSatzUndWeg>);
 
 // A row of small grids that take each shortcut of the count, on every version.
 TEST(ZaehlWege, EdgeCasesCountAlikeOnEveryVersion)
@@ -139,7 +149,9 @@ TEST(ZaehlWege, UnavailableVersionIsRefused)
 {
     const TZaehlWeg vorher = AktuellerZaehlWeg();
     const auto wege = VerfuegbareZaehlWege();
-    for (TZaehlWeg weg : {TZaehlWeg::Basis, TZaehlWeg::Avx512}) {
+    ASSERT_FALSE(wege.empty());
+    EXPECT_EQ(wege.front(), TZaehlWeg::Basis);
+    for (TZaehlWeg weg : AlleZaehlWege) {
         const bool verfuegbar = std::find(wege.begin(), wege.end(), weg) != wege.end();
         ZaehlWegGepinnt pin(weg);
         EXPECT_EQ(pin.Gepinnt, verfuegbar) << ZaehlWegName(weg);
@@ -148,5 +160,19 @@ TEST(ZaehlWege, UnavailableVersionIsRefused)
     EXPECT_EQ(AktuellerZaehlWeg(), vorher);
     // The version chosen on start is the widest available one.
     EXPECT_EQ(vorher, wege.back());
+}
+
+// Exactly the versions whose features the processor lists are available: a version is never
+// skipped on a processor that could run it, and never chosen on one that cannot.
+TEST(ZaehlWege, AvailabilityFollowsTheProcessorsFeatures)
+{
+    std::set<std::string> vorhanden;
+    if (!ProzessorBefehle(vorhanden)) {
+        GTEST_SKIP() << "no x86-64 feature list in /proc/cpuinfo to compare with";
+    }
+    for (TZaehlWeg weg : AlleZaehlWege) {
+        EXPECT_EQ(Verfuegbar(weg), FehlendeBefehle(weg).empty())
+            << ZaehlWegName(weg) << ": " << FehlendeBefehle(weg);
+    }
 }
 } // namespace
