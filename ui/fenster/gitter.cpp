@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStringList>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -162,8 +162,9 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
                 ziffern << QString::number(d);
             }
         }
-        name += ziffern.isEmpty() ? QStringLiteral(", keine Kandidaten")
-                                  : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
+        name += ziffern.isEmpty()
+                    ? QStringLiteral(", keine Kandidaten")
+                    : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
     }
     return name;
 }
