@@ -2,6 +2,7 @@
 // the events a screen reader hears, the status line's announcements, Delete and Backspace,
 // the digit filter from the menu, digits entered through assistive technology.
 #include "core/kandidaten.h"
+#include "tests/hilfen/fenster.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
@@ -74,16 +75,7 @@ class ZugangTest : public QObject
     }
     void Lade(const char* text81, bool sperren)
     {
-        std::string text(text81);
-        text.resize(81, '.');
-        fenster->Feld = FeldAusText(text);
-        BerechneKandidaten(fenster->Feld);
-        if (sperren) {
-            fenster->LockClick();
-        } else {
-            fenster->StarteHistorie();
-        }
-        fenster->WaehleFeld(4, 4);
+        LadeInsFenster(*fenster, text81, sperren);
         fenster->Ausgabe->repaint();
     }
     // Events of one kind for the grid's cells, as child indexes in the order sent.
