@@ -491,7 +491,9 @@ class FensterTest : public QObject
             QCOMPARE(k->toolTip(), QString::fromUtf8(h.hinweis));
             QVERIFY(!k->icon().isNull());
         }
-        QCOMPARE(fenster->ToolBar1->cursor().hotSpot(), QPoint(6, 7));
+        // The icon and the cursors come once the grid is first painted.
+        QTRY_COMPARE(fenster->ToolBar1->cursor().hotSpot(), QPoint(6, 7));
+        QVERIFY(!fenster->windowIcon().isNull());
         QCOMPARE(
             fenster->findChild<QToolButton*>(QStringLiteral("ToolButton17"))->cursor().hotSpot(),
             QPoint(8, 3));

@@ -42,12 +42,12 @@ void Zeichne(QAccessibleEvent& e)
     if (ereignis->type() == QAccessible::ValueChanged) {
         wert = static_cast<QAccessibleValueChangeEvent*>(ereignis)->value();
     }
-    Ereignisse.push_back({ereignis->type(),
-                          ereignis->object(),
-                          ereignis->child(),
-                          schnittstelle != nullptr ? schnittstelle->text(QAccessible::Name)
-                                                   : QString(),
-                          wert});
+    Ereignisse.push_back(
+        {ereignis->type(),
+         ereignis->object(),
+         ereignis->child(),
+         schnittstelle != nullptr ? schnittstelle->text(QAccessible::Name) : QString(),
+         wert});
 }
 
 // A solvable puzzle (the first of the public "easy50" set).
@@ -245,10 +245,8 @@ class ZugangTest : public QObject
         QVERIFY(!Zelle(4, 4)->state().selected);
 
         Ereignisse.clear();
-        QTest::mouseClick(fenster->Ausgabe,
-                          Qt::LeftButton,
-                          {},
-                          TGitter::Zellrechteck(2, 0).center());
+        QTest::mouseClick(
+            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(2, 0).center());
         QTRY_VERIFY(HatZellereignis(QAccessible::Focus, 2));
         QCOMPARE(Zelle(2, 0)->state().selected, true);
         QVERIFY(Zellereignisse(QAccessible::NameChanged).empty());
@@ -319,8 +317,7 @@ class ZugangTest : public QObject
         fenster->Befehl(QStringLiteral("ZeigKandidaten"))->trigger();
         auto angesagt = [this](const QString& text) {
             return std::any_of(Ereignisse.begin(), Ereignisse.end(), [&](const TEreignis& e) {
-                return e.Art == QAccessible::NameChanged && e.Objekt == Meldung() &&
-                       e.Name == text;
+                return e.Art == QAccessible::NameChanged && e.Objekt == Meldung() && e.Name == text;
             });
         };
         Ereignisse.clear();
@@ -394,7 +391,8 @@ class ZugangTest : public QObject
     void digitFilterWorksFromTheMenuAndItsShortcuts()
     {
         for (int n = 1; n <= 9; ++n) {
-            QTest::keyClick(fenster.get(), static_cast<Qt::Key>(Qt::Key_0 + n), Qt::ControlModifier);
+            QTest::keyClick(
+                fenster.get(), static_cast<Qt::Key>(Qt::Key_0 + n), Qt::ControlModifier);
             QVERIFY(fenster->FilterAktiv);
             QCOMPARE(fenster->Filterziffer, n);
         }
@@ -416,10 +414,18 @@ class ZugangTest : public QObject
                  QStringLiteral("Filter &löschen"));
 
         const std::vector<std::pair<const char*, const char*>> alte = {
-            {"Neu", "Ctrl+N"}, {"Lesen", "Ctrl+O"}, {"Speichern", "Ctrl+S"},
-            {"Aufgabe", "Ctrl+P"}, {"Beenden", "Ctrl+Q"}, {"ZeigKandidaten", "Ctrl+W"},
-            {"Lock", "Ctrl+L"}, {"UnLock", "Ctrl+U"}, {"Loesen", "F11"}, {"Back", "Ctrl+Z"},
-            {"Widerrufen", "Ctrl+Shift+Z"}, {"SudokuLoesen", "F1"}};
+            {"Neu", "Ctrl+N"},
+            {"Lesen", "Ctrl+O"},
+            {"Speichern", "Ctrl+S"},
+            {"Aufgabe", "Ctrl+P"},
+            {"Beenden", "Ctrl+Q"},
+            {"ZeigKandidaten", "Ctrl+W"},
+            {"Lock", "Ctrl+L"},
+            {"UnLock", "Ctrl+U"},
+            {"Loesen", "F11"},
+            {"Back", "Ctrl+Z"},
+            {"Widerrufen", "Ctrl+Shift+Z"},
+            {"SudokuLoesen", "F1"}};
         for (const auto& [name, kuerzel] : alte) {
             QCOMPARE(fenster->Befehl(QLatin1String(name))->shortcut(),
                      QKeySequence(QLatin1String(kuerzel)));
