@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: Ziffernkunst against a bare Qt 6 window (bench/start/leeres_fenster.cpp),
-# each timed from exec to the first paint of its mapped main window by bench/start/erstes_bild,
+# and against the same window with a menu and a status line (any window with text first sets up
+# the system's fonts, which the bare window never does), each timed from exec to the first paint of its mapped main window by bench/start/erstes_bild,
 # in a private Xvfb without a window manager. Runs alternate between the two programs (after one
 # unmeasured warm-up run of each), so a busy machine slows both alike; prints every time, the
 # medians and their ratio.
@@ -40,26 +41,41 @@ export HOME="$tmp/heim" XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$HOME"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-miss() { # name program
-    "$sonde" "$1" "$2" 2>>"$tmp/sonde.log" || { cat "$tmp/sonde.log" >&2; exit 1; }
+miss() { # name program [arguments]
+    "$sonde" "$@" 2>>"$tmp/sonde.log" || { cat "$tmp/sonde.log" >&2; exit 1; }
 }
 
 miss "Sudoku" "$programm" >/dev/null
 miss "Leeres Fenster" "$leer" >/dev/null
-: >"$tmp/z" && : >"$tmp/l"
+miss "Leeres Fenster" "$leer" --text >/dev/null
+: >"$tmp/z" && : >"$tmp/l" && : >"$tmp/t"
 for i in $(seq "$runden"); do
-    if [ $((i % 2)) -eq 1 ]; then
+    case $((i % 3)) in
+    1)
         miss "Sudoku" "$programm" >>"$tmp/z"
         miss "Leeres Fenster" "$leer" >>"$tmp/l"
-    else
+        miss "Leeres Fenster" "$leer" --text >>"$tmp/t"
+        ;;
+    2)
         miss "Leeres Fenster" "$leer" >>"$tmp/l"
+        miss "Leeres Fenster" "$leer" --text >>"$tmp/t"
         miss "Sudoku" "$programm" >>"$tmp/z"
-    fi
+        ;;
+    *)
+        miss "Leeres Fenster" "$leer" --text >>"$tmp/t"
+        miss "Sudoku" "$programm" >>"$tmp/z"
+        miss "Leeres Fenster" "$leer" >>"$tmp/l"
+        ;;
+    esac
 done
 
 median() { sort -n "$1" | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 mz=$(median "$tmp/z")
 ml=$(median "$tmp/l")
-echo "Ziffernkunst (ms):   $(tr '\n' ' ' <"$tmp/z")"
-echo "leeres Fenster (ms): $(tr '\n' ' ' <"$tmp/l")"
-echo "Mediane: Ziffernkunst $mz ms, leeres Fenster $ml ms, Verhältnis $(awk -v a="$mz" -v b="$ml" 'BEGIN { printf "%.2f", a / b }')"
+mt=$(median "$tmp/t")
+verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "Ziffernkunst (ms):        $(tr '\n' ' ' <"$tmp/z")"
+echo "leeres Fenster (ms):      $(tr '\n' ' ' <"$tmp/l")"
+echo "Fenster mit Text (ms):    $(tr '\n' ' ' <"$tmp/t")"
+echo "Mediane: Ziffernkunst $mz ms, leeres Fenster $ml ms, Fenster mit Text $mt ms"
+echo "Verhältnis zum leeren Fenster $(verhaeltnis "$mz" "$ml"), zum Fenster mit Text $(verhaeltnis "$mz" "$mt")"

@@ -92,8 +92,8 @@ int Heft(const THeftAufruf& aufruf)
 const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfuehren {
     auto* befehl = app.add_subcommand(
         "heft",
-        "Schreibt ein Rätselheft als PDF-Datei (A4): mehrere Rätsel je Seite, jedes mit Nummer "
-        "und Schwierigkeitsgrad, auf Wunsch mit allen Lösungen auf den letzten Seiten.");
+        "Schreibt ein Rätselheft als PDF-Datei (A4): mehrere Rätsel je Seite, jedes mit Nummer, "
+        "Schwierigkeitsgrad und Bewertung, auf Wunsch mit allen Lösungen auf den letzten Seiten.");
     auto aufruf = std::make_shared<THeftAufruf>();
     std::vector<std::string> namen;
     for (const TGradAngaben& angaben : Schwierigkeitsgrade) {

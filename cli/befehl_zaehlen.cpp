@@ -49,27 +49,6 @@ int ZaehleDatei(const std::string& pfad)
     return std::cout ? ExitOk : ExitDatei;
 }
 
-// Why a list line is no puzzle, or empty when it is one. `laenge` is the line's full length
-// without its line end; `zeile` holds at most its first MaxZeilenSpeicher characters.
-std::string PruefeZeile(std::string_view zeile, std::size_t laenge)
-{
-    if (laenge != 81) {
-        return std::to_string(laenge) + " Zeichen statt 81";
-    }
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const unsigned char z = static_cast<unsigned char>(zeile[i]);
-        if (z == '.' || (z >= '0' && z <= '9')) {
-            continue;
-        }
-        std::string zeichen = z >= 0x20 && z < 0x7F
-                                  ? "\"" + std::string(1, static_cast<char>(z)) + "\""
-                                  : "Byte " + std::to_string(z);
-        return "Zeichen " + std::to_string(i + 1) + ": " + zeichen +
-               " ist kein Zellzeichen (1..9, \".\" oder \"0\")";
-    }
-    return {};
-}
-
 // Counts as they are computed: memory stays flat however long the list is.
 class TZaehlAusgabe
 {
@@ -141,7 +120,7 @@ int ZaehleListe(const std::string& pfad)
         }
         const bool leer = laenge == 0 || zeile.front() == '#';
         if (!leer) {
-            const std::string grund = PruefeZeile(zeile, laenge);
+            const std::string grund = PruefeListenzeile(zeile, laenge);
             if (!grund.empty()) {
                 // Counts of the lines before go out first, so they are never lost.
                 ausgabe.Leere();

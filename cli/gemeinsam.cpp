@@ -42,12 +42,12 @@ std::string Dateiname(const std::string& pfad)
 {
     return pfad == "-" ? std::string("Die Eingabe") : "Die Datei \"" + ZeigbarerName(pfad) + "\"";
 }
+} // namespace
 
-// Why a list line is no puzzle, or empty when it is one.
-std::string PruefeZeile(std::string_view zeile)
+std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge)
 {
-    if (zeile.size() != 81) {
-        return std::to_string(zeile.size()) + " Zeichen statt 81";
+    if (laenge != 81) {
+        return std::to_string(laenge) + " Zeichen statt 81";
     }
     for (std::size_t i = 0; i < zeile.size(); ++i) {
         const unsigned char z = static_cast<unsigned char>(zeile[i]);
@@ -62,7 +62,6 @@ std::string PruefeZeile(std::string_view zeile)
     }
     return {};
 }
-} // namespace
 
 bool LeseRaetselListe(const std::string& pfad,
                       std::string& inhalt,
@@ -88,7 +87,7 @@ bool LeseRaetselListe(const std::string& pfad,
         if (zeile.empty() || zeile.front() == '#') {
             continue;
         }
-        const std::string grund = PruefeZeile(zeile);
+        const std::string grund = PruefeListenzeile(zeile, zeile.size());
         if (!grund.empty()) {
             std::cerr << Dateiname(pfad) << " passt nicht: Zeile " << nummer
                       << " ist kein Rätsel: " << grund << ".\n";

@@ -50,6 +50,11 @@ bool LeseRaetselListe(const std::string& pfad,
                       std::string& inhalt,
                       std::vector<std::string_view>& raetsel);
 
+// Why a list line is no puzzle ("N Zeichen statt 81", or which character is no cell character),
+// or empty when it is one. `laenge` is the line's full length without its line end; `zeile`
+// holds the line, or of a longer line at least its first characters.
+std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge);
+
 // Reads the puzzle file `pfad` ("-" for standard input) into `feld` as opening it in the window
 // does: digits, locked givens, fresh candidates; of a collection, its first puzzle. On failure
 // prints the one-line German reason to standard error and returns false.

@@ -2,7 +2,8 @@
 // SucheKonflikt and the solve command LoeseSudoku, each held against a plain search written here
 // from the documented rules alone (first empty cell in row order, digits ascending, no
 // deduction). Counts, solutions and their order, the conflict found, the trial count under
-// Abbruch and the solve command's messages must agree.
+// Abbruch and the solve command's messages must agree; every version of the counting search the
+// processor can run must give the same count.
 //
 // Input layout (missing bytes read as 0):
 //   byte 0        flags: bit 0 the grid follows as 81 text characters ('1'..'9' a digit,
@@ -21,6 +22,7 @@
 #include "core/kandidaten.h"
 #include "search/loesen.h"
 #include "search/suche.h"
+#include "search/zaehler.h"
 
 #include <algorithm>
 #include <array>
@@ -551,6 +553,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
            "Zaehlen ausserhalb 0..2");
     if (zwei) {
         Pruefe(ohneHaken.Zaehler == Zuwachs(start, zwei->size()), "Zaehlen weicht ab");
+    }
+    // Every version of the count this processor can run gives the same count.
+    static const std::vector<TZaehlWeg> wege = VerfuegbareZaehlWege();
+    const TZaehlWeg gewaehlt = AktuellerZaehlWeg();
+    for (TZaehlWeg weg : wege) {
+        WaehleZaehlWeg(weg);
+        const TLauf mitWeg = Zaehle(feld, -2, start);
+        WaehleZaehlWeg(gewaehlt);
+        Pruefe(mitWeg.Zaehler == ohneHaken.Zaehler, "Zaehlen weicht zwischen den Versionen ab");
     }
     if (mitAbbruch) {
         const TLauf gestoppt = Zaehle(feld, n, start);

@@ -1,6 +1,7 @@
 #include "generator/heft.h"
 
 #include "core/kandidaten.h"
+#include "search/bewertung.h"
 
 bool ErzeugeHeftRaetsel(TGitterbau& gitterbau,
                         TSchwierigkeitsgrad grad,
@@ -25,7 +26,7 @@ bool ErzeugeHeftRaetsel(TGitterbau& gitterbau,
             raetsel.Loesung = voll;
             raetsel.HatLoesung = true;
             raetsel.Stufe = std::string(GradAngaben(grad).Name);
-            raetsel.Bewertung.clear();
+            raetsel.Bewertung = Bewerte(feld).Kurztext();
             return true;
         }
         if (suche.Abbruch) {
@@ -45,6 +46,7 @@ THeftRaetsel HeftRaetselAus(const TFeld& feld, TSuche& suche)
         }
     }
     BerechneKandidaten(raetsel.Aufgabe);
+    raetsel.Bewertung = Bewerte(raetsel.Aufgabe).Kurztext();
     if (ZaehleFelder(raetsel.Aufgabe) == Groesse * Groesse) {
         raetsel.Loesung = raetsel.Aufgabe;
         raetsel.HatLoesung = !SucheKonflikt(raetsel.Aufgabe);

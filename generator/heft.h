@@ -1,7 +1,7 @@
 #pragma once
 
-// The puzzles of a puzzle booklet: each with its solution for the answer key and the level it
-// was generated at. Drawing the pages is the front ends' business.
+// The puzzles of a puzzle booklet: each with its solution for the answer key, the level it was
+// generated at and its rating (search/bewertung.h). Drawing the pages is the front ends' business.
 
 #include "core/feld.h"
 #include "core/zufall.h"
@@ -18,7 +18,7 @@ struct THeftRaetsel
     TFeld Loesung;        // the solution (valid only with HatLoesung)
     bool HatLoesung = false;
     std::string Stufe;     // the level's name; empty for a puzzle that was not generated here
-    std::string Bewertung; // a short difficulty rating; empty when none is known
+    std::string Bewertung; // TBewertung::Kurztext of the puzzle; empty when none is known
 };
 
 // One puzzle at `grad` as the generate command makes it (uniquely solvable), with the complete

@@ -34,29 +34,54 @@ bool SpaltePasst(const TPermutation& p, int k, const TFeld& feld)
 
 void TGitterbau::BauePermutationen()
 {
-    Permutationen.clear();
-    Permutationen.reserve(PermGesamt + 1);
-    Permutationen.push_back(TPermutation{});
-    TPermutation a{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    Permutationen.push_back(a);
-    PermAnzahl = 1;
+    // The arrangement as the digits for rows 0..7 in the bytes of one word (row j in byte j,
+    // in the table's byte order) and the digit for row 8 on its own, so that rotating a prefix
+    // is a shift and a mask instead of moving up to nine bytes one by one.
+    static_assert(sizeof(TPermutation) == 9);
+    std::array<std::uint64_t, Groesse> masken{}; // the bytes of rows 0..k-1, k = 2..8
+    for (int k = 2; k < Groesse; ++k) {
+        masken[static_cast<std::size_t>(k)] = (std::uint64_t{1} << (8 * k)) - 1;
+    }
+    masken[8] = ~std::uint64_t{0};
+    std::uint64_t wort = 0;
+    for (int j = 7; j >= 0; --j) {
+        wort = (wort << 8) | static_cast<std::uint64_t>(j + 1);
+    }
+    std::uint64_t letzte = 9;
+    const auto schreibe = [&](TPermutation& p) {
+        for (std::size_t j = 0; j < 8; ++j) {
+            p[j] = static_cast<std::uint8_t>(wort >> (8 * j));
+        }
+        p[8] = static_cast<std::uint8_t>(letzte);
+    };
+
+    Permutationen.assign(PermGesamt + 1, TPermutation{});
+    std::size_t anzahl = 1;
+    schreibe(Permutationen[anzahl]);
     int k = 9;
     while (k >= 2) {
-        const std::uint8_t erste = a[0];
-        for (int j = 1; j < k; ++j) {
-            a[static_cast<std::size_t>(j - 1)] = a[static_cast<std::size_t>(j)];
+        const std::uint64_t erste = wort & 0xFF;
+        if (k == 9) {
+            wort = (wort >> 8) | (letzte << 56);
+            letzte = erste;
+        } else {
+            const std::uint64_t m = masken[static_cast<std::size_t>(k)];
+            wort = (wort & ~m) | ((wort & m) >> 8) | (erste << (8 * (k - 1)));
         }
-        a[static_cast<std::size_t>(k - 1)] = erste;
-        if (erste == k) {
+        if (erste == static_cast<std::uint64_t>(k)) {
             --k;
         } else {
-            Permutationen.push_back(a);
-            ++PermAnzahl;
+            schreibe(Permutationen[++anzahl]);
             k = 9;
         }
     }
+    assert(anzahl == PermGesamt);
+    PermAnzahl = static_cast<std::int32_t>(anzahl);
     PermBenutzt.assign(static_cast<std::size_t>(PermAnzahl) + 1, false);
-    BaueZiffernBits();
+    // The search index is built by the first search that needs it, not here: the table is
+    // built while the window starts, the index only matters once a grid is made.
+    ZiffernBits.clear();
+    Woerter = 0;
 }
 
 void TGitterbau::BaueZiffernBits()
@@ -89,7 +114,10 @@ void TGitterbau::BaueZiffernBits()
 // of entries passing it is an intersection of per-row unions of (row, digit) bit sets.
 void TGitterbau::FuelleSpalten(TFeld& feld, int k)
 {
-    assert(k >= 1 && k <= 8 && !ZiffernBits.empty());
+    assert(k >= 1 && k <= 8 && PermAnzahl > 0);
+    if (ZiffernBits.empty()) {
+        BaueZiffernBits();
+    }
     std::array<unsigned, Groesse> verboten{};
     for (int i = 0; i < k; ++i) {
         for (int j = 0; j < Groesse; ++j) {

@@ -60,6 +60,7 @@ class TGitterbau
     void ErzeugeLoesung(TFeld& feld, std::int32_t eintrag);
 
   private:
+    // Built by the first FuelleSpalten after BauePermutationen.
     // Per row j and digit d: a bit set over the entries (bit i for entry i) of those whose
     // digit for row j is d. Lets the search skip 64 entries at once that fail the fit test;
     // it still visits the fitting entries in table order. Words of (j, d) start at

@@ -111,6 +111,22 @@ std::string TBewertung::Text() const
     return {};
 }
 
+std::string TBewertung::Kurztext() const
+{
+    switch (Urteil) {
+    case TUrteil::OhneProbieren:
+        return SchwersteStufe == TStufe::Keine ? std::string("schon gelöst")
+                                               : std::string(StufenKurzname(SchwersteStufe));
+    case TUrteil::BrauchtProbieren:
+        return "braucht Probieren";
+    case TUrteil::MehrereLoesungen:
+        return "mehrere Lösungen";
+    case TUrteil::KeineLoesung:
+        return "keine Lösung";
+    }
+    return {};
+}
+
 std::string TBewertung::Bericht() const
 {
     std::string text = "Bewertung: " + Text() + "\n";

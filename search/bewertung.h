@@ -47,6 +47,10 @@ struct TBewertung
     // "ohne Probieren lösbar, schwerste Stufe: blockierte Möglichkeiten (3 von 8)" or
     // "braucht Probieren (4 Probierzweige)".
     std::string Text() const;
+    // A few words for a caption, e.g. in a printed booklet: the hardest stage's name
+    // ("blockierte Möglichkeiten"), "braucht Probieren", "mehrere Lösungen", "keine Lösung" or
+    // "schon gelöst".
+    std::string Kurztext() const;
     // Several lines: the short text, then the number of steps and the steps of each stage used.
     std::string Bericht() const;
 };

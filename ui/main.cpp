@@ -35,12 +35,25 @@ constexpr char Optionshilfe[] =
 // Qt's own command-line options (QGuiApplication, QApplication, the xcb platform): those that
 // take a value as the next argument, those of them that also take it after "=", and those that
 // stand alone. Qt also takes them with two dashes.
-constexpr std::string_view QtMitWert[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowicon", "icon", "qwindowtitle", "title", "session", "style", "stylesheet", "display",
-    "name", "visual", "qmljsdebugger"};
-constexpr std::string_view QtOhneWert[] = {"reverse", "testability", "widgetcount", "nograb",
-                                           "dograb"};
+constexpr std::string_view QtMitWert[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowicon",
+                                          "icon",
+                                          "qwindowtitle",
+                                          "title",
+                                          "session",
+                                          "style",
+                                          "stylesheet",
+                                          "display",
+                                          "name",
+                                          "visual",
+                                          "qmljsdebugger"};
+constexpr std::string_view QtOhneWert[] = {
+    "reverse", "testability", "widgetcount", "nograb", "dograb"};
 constexpr std::string_view QtMitGleich[] = {"style", "stylesheet", "qmljsdebugger"};
 
 template <std::size_t N> bool Enthaelt(const std::string_view (&liste)[N], std::string_view name)
@@ -53,7 +66,13 @@ template <std::size_t N> bool Enthaelt(const std::string_view (&liste)[N], std::
     return false;
 }
 
-enum class TAufrufArt { Starten, Hilfe, Version, Falsch };
+enum class TAufrufArt
+{
+    Starten,
+    Hilfe,
+    Version,
+    Falsch
+};
 
 struct TAufruf
 {
@@ -83,8 +102,9 @@ TAufruf PruefeAufruf(int argc, char** argv)
             if (argument == "-" || aufruf.Datei != nullptr) {
                 return {TAufrufArt::Falsch,
                         nullptr,
-                        argument == "-" ? std::string("Die Standardeingabe wird nicht gelesen.")
-                                        : "Nur eine Datei: „" + std::string(argument) + "“ ist zu viel."};
+                        argument == "-"
+                            ? std::string("Die Standardeingabe wird nicht gelesen.")
+                            : "Nur eine Datei: „" + std::string(argument) + "“ ist zu viel."};
             }
             aufruf.Datei = argv[i];
             continue;
@@ -104,9 +124,7 @@ TAufruf PruefeAufruf(int argc, char** argv)
         if (Enthaelt(QtOhneWert, name) && !wertDabei) {
             continue;
         }
-        return {TAufrufArt::Falsch,
-                nullptr,
-                "Unbekannte Option: „" + std::string(argument) + "“."};
+        return {TAufrufArt::Falsch, nullptr, "Unbekannte Option: „" + std::string(argument) + "“."};
     }
     return aufruf;
 }

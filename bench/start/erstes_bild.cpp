@@ -93,8 +93,8 @@ int main(int argc, char** argv)
     XWindowAttributes attr{};
     XGetWindowAttributes(anzeige, fenster, &attr);
     for (;;) {
-        XImage* bild = XGetImage(anzeige, fenster, attr.width / 2, attr.height / 2, 1, 1, AllPlanes,
-                                 ZPixmap);
+        XImage* bild =
+            XGetImage(anzeige, fenster, attr.width / 2, attr.height / 2, 1, 1, AllPlanes, ZPixmap);
         const unsigned long punkt = bild != nullptr ? XGetPixel(bild, 0, 0) : 0;
         if (bild != nullptr) {
             XDestroyImage(bild);

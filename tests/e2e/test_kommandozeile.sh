@@ -18,7 +18,9 @@ pruefe "ldd lists the libraries of ziffernkunst-cli" $?
 qt=$(printf '%s\n' "$bibliotheken" | grep -i 'libQt' | head -n 3)
 [ -z "$qt" ]
 pruefe "ziffernkunst-cli loads no Qt library (found: ${qt//$'\n'/; })" $?
-ldd "$helfer" | grep -q 'libQt6Gui'
+# Read whole before grep -q looks at it: an early match would otherwise break ldd's pipe.
+helfer_bibliotheken=$(ldd "$helfer" 2>&1)
+grep -q 'libQt6Gui' <<<"$helfer_bibliotheken"
 pruefe "the helper is the part that loads Qt" $?
 
 # A booklet from the installed tree, and from the same tree under another name.

@@ -169,6 +169,29 @@ TEST(BauePermutationen, HoldsEveryArrangementOnceAtTheReferencePositions)
         << "the order is not lexicographic";
 }
 
+// Every entry equals the plain prefix rotation, done digit by digit on an array.
+TEST(BauePermutationen, EveryEntryFollowsThePlainPrefixRotation)
+{
+    const TGitterbau& t = Tafel();
+    TPermutation a{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::int32_t i = 1;
+    ASSERT_EQ(t.Permutationen[1], a);
+    int k = 9;
+    while (k >= 2) {
+        const std::uint8_t erste = a[0];
+        std::rotate(a.begin(), a.begin() + 1, a.begin() + k);
+        if (erste == k) {
+            --k;
+        } else {
+            ++i;
+            ASSERT_LE(i, t.PermAnzahl);
+            ASSERT_EQ(t.Permutationen[static_cast<std::size_t>(i)], a) << "entry " << i;
+            k = 9;
+        }
+    }
+    EXPECT_EQ(i, t.PermAnzahl);
+}
+
 // The fit test: k = 3 and 6 test the rows only; k = 1, 4, 7 add the box test against column
 // k-1; k = 2, 5, 8 against k-1 and k-2; columns of another stack never count for the box.
 struct TPassFall

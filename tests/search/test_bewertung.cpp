@@ -83,6 +83,8 @@ TEST_P(BewertungJeStufe, HardestStageAndStepsPerStage)
     EXPECT_EQ(b.Schritte, fall.Schritte);
     EXPECT_EQ(b.Probierzweige, 0);
     EXPECT_EQ(b.Text(), fall.Text);
+    EXPECT_NE(std::string(fall.Text).find(": " + b.Kurztext() + " ("), std::string::npos)
+        << b.Kurztext();
     EXPECT_EQ(b.Schritte[1] + b.Schritte[2], 81 - ZaehleFelder(feld));
 }
 
@@ -131,6 +133,7 @@ TEST(Bewertung, AgreesWithRunningTheStepCommandToTheEnd)
                 ASSERT_EQ(b.Urteil, TUrteil::BrauchtProbieren) << text;
                 ASSERT_GE(b.Probierzweige, 1) << text;
                 ASSERT_EQ(b.Zahl(), BewertungProbieren) << text;
+                ASSERT_EQ(b.Kurztext(), "braucht Probieren") << text;
                 ASSERT_EQ(b.Text(),
                           "braucht Probieren (" + std::to_string(b.Probierzweige) +
                               (b.Probierzweige == 1 ? " Probierzweig)" : " Probierzweige)"))
@@ -150,12 +153,14 @@ TEST(Bewertung, FullUnsolvableAndAmbiguousGrids)
     EXPECT_EQ(voll.Urteil, TUrteil::OhneProbieren);
     EXPECT_EQ(voll.Zahl(), 0);
     EXPECT_EQ(voll.Text(), "schon gelöst");
+    EXPECT_EQ(voll.Kurztext(), "schon gelöst");
 
     std::string doppelt(81, '.');
     doppelt[0] = '5';
     doppelt[8] = '5';
     EXPECT_EQ(Bewerte(FeldAusText(doppelt)).Urteil, TUrteil::KeineLoesung);
     EXPECT_EQ(Bewerte(FeldAusText(doppelt)).Text(), "keine Lösung");
+    EXPECT_EQ(Bewerte(FeldAusText(doppelt)).Kurztext(), "keine Lösung");
 
     int unloesbar = 0;
     for (const std::string& text : LiesPuzzles("nosolution_500.txt", 25)) {
@@ -167,6 +172,7 @@ TEST(Bewertung, FullUnsolvableAndAmbiguousGrids)
     const TBewertung leer = Bewerte(FeldAusText(std::string(81, '.')));
     EXPECT_EQ(leer.Urteil, TUrteil::MehrereLoesungen);
     EXPECT_EQ(leer.Zahl(), BewertungProbieren);
+    EXPECT_EQ(leer.Kurztext(), "mehrere Lösungen");
     // The first solution of an empty grid is reached without a dead end: one trial per cell
     // that the stages could not fill after it.
     EXPECT_GE(leer.Probierzweige, 1);

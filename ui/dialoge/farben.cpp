@@ -47,8 +47,7 @@ int NoetigerAnteil(const QColor& wunsch, const QColor& ziel, const QColor& grund
 double Leuchtdichte(const QColor& farbe)
 {
     const QColor rgb = farbe.toRgb();
-    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) +
-           0.0722 * Linear(rgb.blue());
+    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
 }
 
 double Kontrast(const QColor& a, const QColor& b)

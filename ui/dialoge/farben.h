@@ -23,9 +23,8 @@ double Kontrast(const QColor& a, const QColor& b);
 // `wunsch` itself when it reaches `mindest` against `hintergrund`. Otherwise the least mix of
 // `wunsch` with black or with white that reaches it, so the hue stays as far as it can; when
 // neither direction reaches it, black or white, whichever contrasts more. Opaque colours only.
-QColor LesbareFarbe(const QColor& wunsch,
-                    const QColor& hintergrund,
-                    double mindest = Mindestkontrast);
+QColor
+LesbareFarbe(const QColor& wunsch, const QColor& hintergrund, double mindest = Mindestkontrast);
 
 // Gives every text run of `dokument` a readable colour against what it is drawn on: its own
 // background, else its block's, else the base colour of `palette`. Runs without a colour of

@@ -1,5 +1,7 @@
 #include "ui/dialoge/sammlungswahl.h"
 
+#include "search/bewertung.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -37,9 +39,21 @@ int ZeigeSammlungswahl(QWidget* eltern, const QString& name, const TLeseErgebnis
     }
     tabelle->resizeColumnsToContents();
     tabelle->horizontalHeader()->setStretchLastSection(true);
-    tabelle->selectRow(0);
     tabelle->setMinimumSize(420, 300);
     layout->addWidget(tabelle);
+    // The rating of the chosen puzzle, worked out when it is chosen: a collection may be long.
+    auto* bewertung = new QLabel(&dialog);
+    bewertung->setObjectName(QStringLiteral("Bewertung"));
+    bewertung->setWordWrap(true);
+    layout->addWidget(bewertung);
+    QObject::connect(tabelle, &QTableWidget::currentCellChanged, &dialog, [&](int zeile) {
+        bewertung->setText(
+            zeile < 0 ? QString()
+                      : QStringLiteral("Bewertung: ") +
+                            QString::fromStdString(
+                                RaetselBewertung(ergebnis, static_cast<std::size_t>(zeile))));
+    });
+    tabelle->selectRow(0);
     auto* knoepfe =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Öffnen"));
@@ -63,6 +77,16 @@ QString RaetselAnfang(const std::array<std::uint8_t, 81>& ziffern, int zeichen)
         text += d == 0 ? QLatin1Char('.') : QLatin1Char(static_cast<char>('0' + d));
     }
     return text;
+}
+
+std::string RaetselBewertung(const TLeseErgebnis& ergebnis, std::size_t nummer)
+{
+    TFeld feld;
+    const std::array<std::uint8_t, 81>& ziffern = RaetselZiffern(ergebnis, nummer);
+    for (int i = 0; i < 81; ++i) {
+        feld[i % Groesse][i / Groesse].Wert = ziffern[static_cast<std::size_t>(i)];
+    }
+    return Bewerte(feld).Text();
 }
 
 std::function<int(QWidget*, const QString&, const TLeseErgebnis&)> WaehleAusSammlung =

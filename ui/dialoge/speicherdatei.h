@@ -19,7 +19,7 @@
 
 class TSpeicherDatei : public QSaveFile
 {
-public:
+  public:
     explicit TSpeicherDatei(const QString& ziel);
 
     // Opens the companion; the target stays untouched until commit().
@@ -31,7 +31,7 @@ public:
 
     QString Ziel() const { return ZielPfad; }
 
-private:
+  private:
     QString ZielPfad;
 };
 

@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStringList>
 #include <QPainter>
+#include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -160,8 +162,9 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
                 ziffern << QString::number(d);
             }
         }
-        name += ziffern.isEmpty() ? QStringLiteral(", keine Kandidaten")
-                                  : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
+        name += ziffern.isEmpty()
+                    ? QStringLiteral(", keine Kandidaten")
+                    : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
     }
     return name;
 }
@@ -233,6 +236,9 @@ void TGitter::paintEvent(QPaintEvent*)
         Male(maler);
     }
     MeldeAenderungen();
+    if (NachErstemBild) {
+        QTimer::singleShot(0, this, std::exchange(NachErstemBild, nullptr));
+    }
 }
 
 TZellInhalt TGitter::Gezeigt(int spalte, int zeile) const

@@ -77,6 +77,8 @@ class TGitter : public QWidget
     // A digit (0: clear) that assistive technology enters into a cell; the owner applies the
     // same rules as for a typed key.
     std::function<void(int spalte, int zeile, int ziffer)> Eintrag;
+    // Called once, from the event loop, after the grid was first painted.
+    std::function<void()> NachErstemBild;
 
     // Moves the selection without emitting SelectCell.
     void SetzeAuswahl(int spalte, int zeile);

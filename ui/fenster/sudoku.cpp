@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -139,7 +140,6 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setPixelSize(11);
     setFont(schrift);
-    setWindowIcon(Fenstersymbol());
 
     // Fixed size, no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -147,6 +147,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     ErzeugeBedienelemente();
     ErzeugeBefehle();
     RichteZugangEin();
+    Ausgabe->NachErstemBild = [this] { NachErstemBild(); };
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Sudoku"));
     if (const QScreen* bildschirm = screen(); bildschirm != nullptr) {
@@ -163,6 +164,23 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     Gitterbau.BauePermutationen();
     QApplication::restoreOverrideCursor();
     Dateizeilen.clear();
+}
+
+void TSG::NachErstemBild()
+{
+    // What the first picture of the window does not show: the window's icon and the mouse
+    // cursors of the tool bars. Painted once the grid is on the screen, so that the window
+    // appears sooner; each bar's buttons share one cursor.
+    setWindowIcon(Fenstersymbol());
+    ToolBar1->setCursor(Zeiger(1));
+    const QCursor zeigefinger = Zeiger(2);
+    const QCursor auswahl = Zeiger(3);
+    for (QToolBar* leiste : {ToolBar1, ToolBar2}) {
+        for (QToolButton* knopf : leiste->findChildren<QToolButton*>(
+                 QRegularExpression(QStringLiteral("^ToolButton")), Qt::FindDirectChildrenOnly)) {
+            knopf->setCursor(leiste == ToolBar1 ? zeigefinger : auswahl);
+        }
+    }
 }
 
 TSG::~TSG()
@@ -184,7 +202,6 @@ void TSG::ErzeugeBedienelemente()
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(2, 2, 506, 26);
     ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setCursor(Zeiger(1));
     ToolBar2 = new QToolBar(CoolBar1);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setGeometry(2, 30, 506, 46);
@@ -290,9 +307,6 @@ void TSG::ErzeugeBefehle()
         }
     }
 
-    // Each bar's buttons share one cursor, painted once.
-    const QCursor zeigefinger = Zeiger(2);
-    const QCursor auswahl = Zeiger(3);
     // Tool bar 1: the buttons in the order of their numbers, an 8-pixel separator between two.
     for (int nummer = 1; nummer <= 31; nummer += 2) {
         if (nummer > 1) {
@@ -304,7 +318,6 @@ void TSG::ErzeugeBefehle()
         knopf->setFixedSize(23, 22);
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(zeigefinger);
         ToolBar1->addWidget(knopf);
     }
 
@@ -332,7 +345,6 @@ void TSG::ErzeugeBefehle()
         knopf->setIconSize(QSize(32, 32));
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoRaise(true);
-        knopf->setCursor(auswahl);
         ToolBar2->addWidget(knopf);
     }
 

@@ -208,6 +208,7 @@ class TSG : public QMainWindow
     void ErzeugeBefehle();
     // Screen reader and keyboard access (sudoku_zugang.cpp).
     void RichteZugangEin();
+    void NachErstemBild();
     void ErzeugeFiltermenue();
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();

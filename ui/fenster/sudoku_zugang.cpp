@@ -2,8 +2,8 @@
 // it reads, the digit filter in the menu, readable status colours.
 #include "ui/fenster/sudoku.h"
 
-#include "ui/dialoge/farben.h"
 #include "stepsolver/tipp.h"
+#include "ui/dialoge/farben.h"
 #include "ui/fenster/gitter.h"
 
 #include <QAction>
@@ -84,8 +84,8 @@ void TSG::ErzeugeFiltermenue()
     gruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int n = 1; n <= 10; ++n) {
         QAction* knopf = Befehl(QStringLiteral("ToolButtonZ%1").arg(n));
-        const QString text = n <= 9 ? QStringLiteral("Filter auf &%1er").arg(n)
-                                    : QStringLiteral("Filter &löschen");
+        const QString text =
+            n <= 9 ? QStringLiteral("Filter auf &%1er").arg(n) : QStringLiteral("Filter &löschen");
         if (n == 10) {
             filter->addSeparator();
         }
@@ -102,8 +102,8 @@ void TSG::ErzeugeFiltermenue()
     // The check marks show the filter now on whenever the menu opens.
     connect(filter, &QMenu::aboutToShow, this, [this] {
         for (int n = 1; n <= 9; ++n) {
-            Befehl(QStringLiteral("FilterZ%1").arg(n))->setChecked(FilterAktiv &&
-                                                                   Filterziffer == n);
+            Befehl(QStringLiteral("FilterZ%1").arg(n))
+                ->setChecked(FilterAktiv && Filterziffer == n);
         }
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The main window as assistive technology sees it. The grid is a table of 9 x 9 cells. Each cell is a child with
-// a name (row, column, digit or "leer", given, marked, candidates while shown: Zellname), a
-// value (its digit, 0 when empty), states (selected, focused, read-only for a given) and its
-// position. The grid itself sends the events when cells change or the selection moves
+// The main window as assistive technology sees it. The grid is a table of 9 x 9 cells. Each cell is
+// a child with a name (row, column, digit or "leer", given, marked, candidates while shown:
+// Zellname), a value (its digit, 0 when empty), states (selected, focused, read-only for a given)
+// and its position. The grid itself sends the events when cells change or the selection moves
 // (TGitter::MeldeAenderungen); this module answers the questions. Panel 0 of the status bar is
 // a label named by the message it shows; SetzeStatus announces each message.
 

@@ -6,6 +6,7 @@
 
 #include "core/kandidaten.h"
 #include "generator/heft.h"
+#include "search/bewertung.h"
 #include "search/suche.h"
 
 #include <QImage>
@@ -224,6 +225,17 @@ class TestHeft : public QObject
             }
         }
         QCOMPARE(stufen, 14); // every caption names the level, on the pages and in the key
+        // The puzzle pages' captions name the rating too; the answer key's do not.
+        QStringList raetselWoerter;
+        QStringList schluesselWoerter;
+        for (int s = 0; s < seiten.size(); ++s) {
+            for (const TWort& wort : seiten[s]) {
+                (s == 2 ? schluesselWoerter : raetselWoerter) << wort.Text;
+            }
+        }
+        const QString raetselText = raetselWoerter.join(QLatin1Char(' '));
+        const QString schluesselText = schluesselWoerter.join(QLatin1Char(' '));
+        QVERIFY(!schluesselText.contains(QStringLiteral("Leicht \u00b7")));
         QCOMPARE(int(aufgaben.size()), 7);
         QCOMPARE(int(loesungen.size()), 7);
         for (int n = 1; n <= 7; ++n) {
@@ -231,6 +243,10 @@ class TestHeft : public QObject
             const TFeld loesung = FeldAusText(loesungen[n]);
             QVERIFY2(ZaehleFelder(aufgabe) >= 17, qPrintable(QString::number(n)));
             QVERIFY2(LoestAufgabe(aufgabe, loesung), qPrintable(QString::number(n)));
+            const QString bewertung = QString::fromStdString(Bewerte(aufgabe).Kurztext());
+            QVERIFY2(raetselText.contains(
+                         QStringLiteral("Nr. %1 \u00b7 Leicht \u00b7 %2").arg(n).arg(bewertung)),
+                     qPrintable(raetselText));
             TFeld mitKandidaten = aufgabe;
             BerechneKandidaten(mitKandidaten);
             TSuche suche;

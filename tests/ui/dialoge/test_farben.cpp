@@ -22,10 +22,7 @@
 namespace
 {
 
-QPalette Dunkel(const char* fenster,
-                const char* grund,
-                const char* text,
-                const char* hervorhebung)
+QPalette Dunkel(const char* fenster, const char* grund, const char* text, const char* hervorhebung)
 {
     QPalette p;
     for (auto rolle : {QPalette::Window, QPalette::Button}) {
@@ -92,8 +89,8 @@ class FarbenTest : public QObject
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
         QTest::newRow("equal") << QColor(0x30, 0x8c, 0xc6) << QColor(0x30, 0x8c, 0xc6) << 1.0;
         QTest::newRow("blue on yellow") << QColor(0, 0, 255) << QColor(255, 255, 0) << 8.0;
-        QTest::newRow("blue on Fusion highlight") << QColor(0, 0, 255) << QColor(0x30, 0x8c, 0xc6)
-                                                  << 2.33;
+        QTest::newRow("blue on Fusion highlight")
+            << QColor(0, 0, 255) << QColor(0x30, 0x8c, 0xc6) << 2.33;
         QTest::newRow("black on red") << QColor(Qt::black) << QColor(255, 0, 0) << 5.25;
     }
     void contrastIsTheWcagRatio()
@@ -101,7 +98,8 @@ class FarbenTest : public QObject
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, kontrast);
-        QVERIFY2(std::abs(Kontrast(a, b) - kontrast) < 0.01, qPrintable(QString::number(Kontrast(a, b))));
+        QVERIFY2(std::abs(Kontrast(a, b) - kontrast) < 0.01,
+                 qPrintable(QString::number(Kontrast(a, b))));
         QCOMPARE(Kontrast(a, b), Kontrast(b, a));
     }
 
@@ -119,10 +117,11 @@ class FarbenTest : public QObject
         QVERIFY(Kontrast(hellblau, QColor(0x15, 0x53, 0x9e)) >= Mindestkontrast);
         QVERIFY(hellblau.blue() == 255 && hellblau.red() > 0);
         // Where no shade reaches 4.5 (middle grey), the best of black and white.
-        for (const QColor grund : {QColor(0x77, 0x77, 0x77), QColor(0x80, 0x80, 0x80), QColor(255, 0, 0)}) {
+        for (const QColor grund :
+             {QColor(0x77, 0x77, 0x77), QColor(0x80, 0x80, 0x80), QColor(255, 0, 0)}) {
             QVERIFY(Kontrast(LesbareFarbe(QColor(255, 0, 0), grund), grund) >=
-                    std::min(Mindestkontrast, std::max(Kontrast(Qt::black, grund),
-                                                       Kontrast(Qt::white, grund))));
+                    std::min(Mindestkontrast,
+                             std::max(Kontrast(Qt::black, grund), Kontrast(Qt::white, grund))));
         }
     }
 
@@ -163,13 +162,18 @@ class FarbenTest : public QObject
             TZellAnsicht ansicht;
             ansicht.Gewaehlt = f.Gewaehlt;
             ansicht.ZeigKandidaten = true;
-            ZeichneZelle(maler, bild.rect(), zelle, ansicht, QFont(QStringLiteral("MS Sans Serif")));
+            ZeichneZelle(
+                maler, bild.rect(), zelle, ansicht, QFont(QStringLiteral("MS Sans Serif")));
             maler.end();
             const QColor text = Textfarbe(bild, bild.rect(), hervorhebung);
             qInfo("%s, %s cell: highlight %s, text %s, %.2f:1 (the grid's own %s: %.2f:1)",
-                  qPrintable(palette), f.Name, qPrintable(hervorhebung.name()),
-                  qPrintable(text.name()), Kontrast(text, hervorhebung),
-                  qPrintable(f.Wunsch.name()), Kontrast(f.Wunsch, hervorhebung));
+                  qPrintable(palette),
+                  f.Name,
+                  qPrintable(hervorhebung.name()),
+                  qPrintable(text.name()),
+                  Kontrast(text, hervorhebung),
+                  qPrintable(f.Wunsch.name()),
+                  Kontrast(f.Wunsch, hervorhebung));
             QVERIFY2(Kontrast(text, hervorhebung) >= Mindestkontrast, f.Name);
         }
 
@@ -197,8 +201,11 @@ class FarbenTest : public QObject
                     b.blockFormat().headingLevel() == ueberschriften + 1) {
                     ++ueberschriften;
                     qInfo("%s, help heading h%d \"%s\": %s on %s, %.2f:1",
-                          qPrintable(palette), ueberschriften, qPrintable(b.text()),
-                          qPrintable(text.name()), qPrintable(grund.name()),
+                          qPrintable(palette),
+                          ueberschriften,
+                          qPrintable(b.text()),
+                          qPrintable(text.name()),
+                          qPrintable(grund.name()),
                           Kontrast(text, grund));
                 }
             }
@@ -207,8 +214,9 @@ class FarbenTest : public QObject
         QCOMPARE(ueberschriften, 3);
         for (const char* css : {"#c00000", "#0000a0", "#006e00"}) {
             qInfo("%s, help heading colour %s as written in the file: %.2f:1 on %s",
-                  qPrintable(palette), css, Kontrast(QColor(QLatin1String(css)),
-                                                     farben.color(QPalette::Base)),
+                  qPrintable(palette),
+                  css,
+                  Kontrast(QColor(QLatin1String(css)), farben.color(QPalette::Base)),
                   qPrintable(farben.color(QPalette::Base).name()));
         }
 
@@ -217,8 +225,10 @@ class FarbenTest : public QObject
             TSG fenster;
             auto* meldung = fenster.StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel0"));
             const QColor text = meldung->palette().color(QPalette::WindowText);
-            qInfo("%s, status line: %s on red, %.2f:1", qPrintable(palette),
-                  qPrintable(text.name()), Kontrast(text, QColor(255, 0, 0)));
+            qInfo("%s, status line: %s on red, %.2f:1",
+                  qPrintable(palette),
+                  qPrintable(text.name()),
+                  Kontrast(text, QColor(255, 0, 0)));
             QVERIFY(Kontrast(text, QColor(255, 0, 0)) >= Mindestkontrast);
             skript.queueAnswer(MessageAnswer::Yes);
         }
@@ -226,8 +236,11 @@ class FarbenTest : public QObject
         TRegelnBox regeln;
         const QColor titel = regeln.Ueberschrift->palette().color(QPalette::WindowText);
         const QColor grund = regeln.Panel1->palette().color(QPalette::Window);
-        qInfo("%s, rules heading (unchanged): %s on %s, %.2f:1", qPrintable(palette),
-              qPrintable(titel.name()), qPrintable(grund.name()), Kontrast(titel, grund));
+        qInfo("%s, rules heading (unchanged): %s on %s, %.2f:1",
+              qPrintable(palette),
+              qPrintable(titel.name()),
+              qPrintable(grund.name()),
+              Kontrast(titel, grund));
     }
 };
 

@@ -44,7 +44,7 @@ class SpeicherDateiTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void savingReplacesTheTargetAndLeavesNothingElse();
     void leftoversOfAKilledSaveAreHiddenAndRemovedByTheNextSave();
     void aFailedRenameKeepsTheTargetAndRemovesTheCompanion();
@@ -133,7 +133,8 @@ void SpeicherDateiTest::permissionsAndSymbolicLinksOfTheTargetAreKept()
     QVERIFY(Speichere(verweis, "durch den Verweis"));
     QVERIFY(QFileInfo(verweis).isSymLink());
     QCOMPARE(LiesDatei(ziel), QByteArray("durch den Verweis"));
-    QCOMPARE(Inhalt(ordner), (QStringList{QStringLiteral("privat.ss"), QStringLiteral("verweis.ss")}));
+    QCOMPARE(Inhalt(ordner),
+             (QStringList{QStringLiteral("privat.ss"), QStringLiteral("verweis.ss")}));
 }
 
 QTEST_MAIN(SpeicherDateiTest)

@@ -1,5 +1,6 @@
 // The main window driven like a player: keys, clicks, menus, tool buttons and the close question.
 #include "core/kandidaten.h"
+#include "tests/hilfen/fenster.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
@@ -41,20 +42,9 @@ class FensterTest : public QObject
             fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
     }
 
-    // Puts a puzzle (row by row, '.' empty) into the window as opening a file would: digits,
-    // candidates, restart.
     void Lade(const char* text81, bool sperren = false)
     {
-        std::string text(text81);
-        text.resize(81, '.'); // a short text leaves the remaining cells empty
-        fenster->Feld = FeldAusText(text);
-        BerechneKandidaten(fenster->Feld);
-        if (sperren) {
-            fenster->LockClick();
-        } else {
-            fenster->StarteHistorie();
-        }
-        fenster->WaehleFeld(4, 4);
+        LadeInsFenster(*fenster, text81, sperren);
     }
     int Wert(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Wert; }
     QString Kandidaten(int spalte, int zeile) const
@@ -491,7 +481,9 @@ class FensterTest : public QObject
             QCOMPARE(k->toolTip(), QString::fromUtf8(h.hinweis));
             QVERIFY(!k->icon().isNull());
         }
-        QCOMPARE(fenster->ToolBar1->cursor().hotSpot(), QPoint(6, 7));
+        // The icon and the cursors come once the grid is first painted.
+        QTRY_COMPARE(fenster->ToolBar1->cursor().hotSpot(), QPoint(6, 7));
+        QVERIFY(!fenster->windowIcon().isNull());
         QCOMPARE(
             fenster->findChild<QToolButton*>(QStringLiteral("ToolButton17"))->cursor().hotSpot(),
             QPoint(8, 3));

@@ -2,6 +2,7 @@
 // the events a screen reader hears, the status line's announcements, Delete and Backspace,
 // the digit filter from the menu, digits entered through assistive technology.
 #include "core/kandidaten.h"
+#include "tests/hilfen/fenster.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
@@ -42,12 +43,12 @@ void Zeichne(QAccessibleEvent& e)
     if (ereignis->type() == QAccessible::ValueChanged) {
         wert = static_cast<QAccessibleValueChangeEvent*>(ereignis)->value();
     }
-    Ereignisse.push_back({ereignis->type(),
-                          ereignis->object(),
-                          ereignis->child(),
-                          schnittstelle != nullptr ? schnittstelle->text(QAccessible::Name)
-                                                   : QString(),
-                          wert});
+    Ereignisse.push_back(
+        {ereignis->type(),
+         ereignis->object(),
+         ereignis->child(),
+         schnittstelle != nullptr ? schnittstelle->text(QAccessible::Name) : QString(),
+         wert});
 }
 
 // A solvable puzzle (the first of the public "easy50" set).
@@ -74,16 +75,7 @@ class ZugangTest : public QObject
     }
     void Lade(const char* text81, bool sperren)
     {
-        std::string text(text81);
-        text.resize(81, '.');
-        fenster->Feld = FeldAusText(text);
-        BerechneKandidaten(fenster->Feld);
-        if (sperren) {
-            fenster->LockClick();
-        } else {
-            fenster->StarteHistorie();
-        }
-        fenster->WaehleFeld(4, 4);
+        LadeInsFenster(*fenster, text81, sperren);
         fenster->Ausgabe->repaint();
     }
     // Events of one kind for the grid's cells, as child indexes in the order sent.
@@ -245,10 +237,8 @@ class ZugangTest : public QObject
         QVERIFY(!Zelle(4, 4)->state().selected);
 
         Ereignisse.clear();
-        QTest::mouseClick(fenster->Ausgabe,
-                          Qt::LeftButton,
-                          {},
-                          TGitter::Zellrechteck(2, 0).center());
+        QTest::mouseClick(
+            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(2, 0).center());
         QTRY_VERIFY(HatZellereignis(QAccessible::Focus, 2));
         QCOMPARE(Zelle(2, 0)->state().selected, true);
         QVERIFY(Zellereignisse(QAccessible::NameChanged).empty());
@@ -319,8 +309,7 @@ class ZugangTest : public QObject
         fenster->Befehl(QStringLiteral("ZeigKandidaten"))->trigger();
         auto angesagt = [this](const QString& text) {
             return std::any_of(Ereignisse.begin(), Ereignisse.end(), [&](const TEreignis& e) {
-                return e.Art == QAccessible::NameChanged && e.Objekt == Meldung() &&
-                       e.Name == text;
+                return e.Art == QAccessible::NameChanged && e.Objekt == Meldung() && e.Name == text;
             });
         };
         Ereignisse.clear();
@@ -394,7 +383,8 @@ class ZugangTest : public QObject
     void digitFilterWorksFromTheMenuAndItsShortcuts()
     {
         for (int n = 1; n <= 9; ++n) {
-            QTest::keyClick(fenster.get(), static_cast<Qt::Key>(Qt::Key_0 + n), Qt::ControlModifier);
+            QTest::keyClick(
+                fenster.get(), static_cast<Qt::Key>(Qt::Key_0 + n), Qt::ControlModifier);
             QVERIFY(fenster->FilterAktiv);
             QCOMPARE(fenster->Filterziffer, n);
         }
@@ -416,10 +406,18 @@ class ZugangTest : public QObject
                  QStringLiteral("Filter &löschen"));
 
         const std::vector<std::pair<const char*, const char*>> alte = {
-            {"Neu", "Ctrl+N"}, {"Lesen", "Ctrl+O"}, {"Speichern", "Ctrl+S"},
-            {"Aufgabe", "Ctrl+P"}, {"Beenden", "Ctrl+Q"}, {"ZeigKandidaten", "Ctrl+W"},
-            {"Lock", "Ctrl+L"}, {"UnLock", "Ctrl+U"}, {"Loesen", "F11"}, {"Back", "Ctrl+Z"},
-            {"Widerrufen", "Ctrl+Shift+Z"}, {"SudokuLoesen", "F1"}};
+            {"Neu", "Ctrl+N"},
+            {"Lesen", "Ctrl+O"},
+            {"Speichern", "Ctrl+S"},
+            {"Aufgabe", "Ctrl+P"},
+            {"Beenden", "Ctrl+Q"},
+            {"ZeigKandidaten", "Ctrl+W"},
+            {"Lock", "Ctrl+L"},
+            {"UnLock", "Ctrl+U"},
+            {"Loesen", "F11"},
+            {"Back", "Ctrl+Z"},
+            {"Widerrufen", "Ctrl+Shift+Z"},
+            {"SudokuLoesen", "F1"}};
         for (const auto& [name, kuerzel] : alte) {
             QCOMPARE(fenster->Befehl(QLatin1String(name))->shortcut(),
                      QKeySequence(QLatin1String(kuerzel)));

@@ -1,0 +1,66 @@
+// The collection chooser as a player sees it: the rows, and the rating of the chosen puzzle
+// below them, following the selection.
+#include "files/ssdatei.h"
+#include "search/bewertung.h"
+#include "ui/dialoge/sammlungswahl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace
+{
+// An easy puzzle the stages finish, and one they cannot (it needs trial and error).
+constexpr const char* Leicht =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+constexpr const char* Schwer =
+    "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...";
+
+QString Erwartet(const char* text81)
+{
+    return QStringLiteral("Bewertung: ") +
+           QString::fromStdString(Bewerte(FeldAusText(text81)).Text());
+}
+} // namespace
+
+class SammlungswahlTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void ratingFollowsTheChosenRow()
+    {
+        const std::string liste = std::string(Leicht) + "\n" + Schwer + "\n";
+        const TLeseErgebnis ergebnis = LeseSudokuText(liste, TLeseArt::Austausch);
+        QCOMPARE(AnzahlRaetsel(ergebnis), std::size_t{2});
+
+        QStringList gelesen;
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* tabelle = dialog->findChild<QTableWidget*>(QStringLiteral("Sammlung"));
+            auto* bewertung = dialog->findChild<QLabel*>(QStringLiteral("Bewertung"));
+            QVERIFY(tabelle != nullptr && bewertung != nullptr);
+            gelesen << bewertung->text();
+            tabelle->setCurrentCell(1, 0);
+            gelesen << bewertung->text();
+            gesehen = true;
+            dialog->accept();
+        });
+        const int gewaehlt = WaehleAusSammlung(nullptr, QStringLiteral("liste.txt"), ergebnis);
+        QVERIFY(gesehen);
+        QCOMPARE(gewaehlt, 1);
+        QCOMPARE(gelesen, QStringList({Erwartet(Leicht), Erwartet(Schwer)}));
+        QVERIFY(gelesen[0].contains(QStringLiteral("ohne Probieren")));
+        QVERIFY(gelesen[1].contains(QStringLiteral("braucht Probieren")));
+    }
+};
+
+QTEST_MAIN(SammlungswahlTest)
+#include "test_sammlungswahl.moc"
