@@ -38,8 +38,10 @@ void TGitterbau::BauePermutationen()
     // in the table's byte order) and the digit for row 8 on its own, so that rotating a prefix
     // is a shift and a mask instead of moving up to nine bytes one by one.
     static_assert(sizeof(TPermutation) == 9);
-    std::array<std::uint64_t, Groesse> masken{}; // the bytes of rows 0..k-1, k = 2..8
-    for (int k = 2; k < Groesse; ++k) {
+    // The bytes of rows 0..k-1, k = 2..8. Shifting a 64-bit word by 64 is undefined, so the
+    // mask of all eight bytes is set on its own.
+    std::array<std::uint64_t, Groesse> masken{};
+    for (int k = 2; k < 8; ++k) {
         masken[static_cast<std::size_t>(k)] = (std::uint64_t{1} << (8 * k)) - 1;
     }
     masken[8] = ~std::uint64_t{0};
