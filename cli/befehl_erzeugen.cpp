@@ -148,13 +148,7 @@ const TBefehlRegistrierung registrierung(40, [](CLI::App& app) -> TBefehlAusfueh
         "Erzeugt Rätsel eines Schwierigkeitsgrads, je eines pro Zeile (81 Zeichen, \".\" "
         "für leer); eine Zusammenfassung geht auf die Standardfehlerausgabe.");
     auto aufruf = std::make_shared<TErzeugenAufruf>();
-    std::vector<std::string> namen;
-    for (const TGradAngaben& angaben : Schwierigkeitsgrade) {
-        namen.emplace_back(angaben.Name);
-    }
-    befehl->add_option("--stufe", aufruf->Stufe, "Schwierigkeitsgrad")
-        ->required()
-        ->check(CLI::IsMember(namen, CLI::ignore_case));
+    StufenOption(*befehl, aufruf->Stufe);
     befehl->add_option("--anzahl", aufruf->Anzahl, "Anzahl der Rätsel (Vorgabe 1)")
         ->check(CLI::Range(1, 1000000));
     befehl->add_option("--saat", aufruf->Saat, "Startwert des Zufalls (Vorgabe: die Uhr)")

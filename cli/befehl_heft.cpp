@@ -95,13 +95,7 @@ const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfueh
         "Schreibt ein Rätselheft als PDF-Datei (A4): mehrere Rätsel je Seite, jedes mit Nummer, "
         "Schwierigkeitsgrad und Bewertung, auf Wunsch mit allen Lösungen auf den letzten Seiten.");
     auto aufruf = std::make_shared<THeftAufruf>();
-    std::vector<std::string> namen;
-    for (const TGradAngaben& angaben : Schwierigkeitsgrade) {
-        namen.emplace_back(angaben.Name);
-    }
-    befehl->add_option("--stufe", aufruf->Stufe, "Schwierigkeitsgrad")
-        ->required()
-        ->check(CLI::IsMember(namen, CLI::ignore_case));
+    StufenOption(*befehl, aufruf->Stufe);
     befehl->add_option("--anzahl", aufruf->Anzahl, "Anzahl der Rätsel (1 bis 100)")
         ->required()
         ->check(CLI::Range(1, 100));

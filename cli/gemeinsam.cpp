@@ -2,6 +2,7 @@
 
 #include "files/eingabe.h"
 #include "files/ssdatei.h"
+#include "generator/schwierigkeit.h"
 
 #include <unistd.h>
 
@@ -61,6 +62,17 @@ std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge)
                " ist kein Zellzeichen (1..9, \".\" oder \"0\")";
     }
     return {};
+}
+
+void StufenOption(CLI::App& befehl, std::string& stufe)
+{
+    std::vector<std::string> namen;
+    for (const TGradAngaben& angaben : Schwierigkeitsgrade) {
+        namen.emplace_back(angaben.Name);
+    }
+    befehl.add_option("--stufe", stufe, "Schwierigkeitsgrad")
+        ->required()
+        ->check(CLI::IsMember(namen, CLI::ignore_case));
 }
 
 bool LeseRaetselListe(const std::string& pfad,

@@ -33,6 +33,9 @@ struct TBefehlEintrag
 };
 std::vector<TBefehlEintrag>& Befehle();
 
+// Adds the required option --stufe NAME to `befehl`: one of the seven levels' names, in any case.
+void StufenOption(CLI::App& befehl, std::string& stufe);
+
 // Reads a whole file, or standard input for "-". Refuses files over `grenze` bytes and folders.
 // On failure returns false and sets a German message naming the file (safely escaped, see
 // ZeigbarerName) and saying why it cannot be read.
