@@ -32,53 +32,64 @@ bool SpaltePasst(const TPermutation& p, int k, const TFeld& feld)
     return true;
 }
 
+namespace
+{
+
+// The first n! entries of the prefix-rotation order for n = 1..9, built level by level. The
+// order has a simple shape: the search rotates all nine digits until the ninth is back in
+// place, and only then takes one step on the first eight, so the table runs in groups of nine
+// (an arrangement with 9 last, then its eight left rotations), and the heads of the groups, with
+// their 9 cut off, are the same order over eight digits - and so on down. Level n is level n-1
+// with every entry followed by its n-1 left rotations of the first n digits. Built that way, the
+// table costs a few copies per entry instead of the branchy rotation loop per entry.
+void BaueStufe(const TPermutation* vorher, std::size_t anzahl, int n, TPermutation* ziel)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        // The arrangement twice in a row: rotation r is the nine bytes from position r on, with
+        // the digits from position n on set back to their fixed place.
+        std::array<std::uint8_t, 2 * Groesse> doppelt{};
+        std::copy_n(vorher[i].begin(), n, doppelt.begin());
+        std::copy_n(vorher[i].begin(), n, doppelt.begin() + n);
+        for (int r = 0; r < n; ++r) {
+            TPermutation& p = ziel[i * static_cast<std::size_t>(n) + static_cast<std::size_t>(r)];
+            std::copy_n(doppelt.begin() + r, n, p.begin());
+            std::copy(vorher[i].begin() + n, vorher[i].end(), p.begin() + n);
+        }
+    }
+}
+
+// Level 9 alone, the bulk of the table: the whole arrangement rotates, so every rotation is one
+// nine-byte copy out of the doubled arrangement.
+void BaueLetzteStufe(const TPermutation* vorher, std::size_t anzahl, TPermutation* ziel)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        std::array<std::uint8_t, 2 * Groesse> doppelt{};
+        std::copy(vorher[i].begin(), vorher[i].end(), doppelt.begin());
+        std::copy(vorher[i].begin(), vorher[i].end(), doppelt.begin() + Groesse);
+        for (std::size_t r = 0; r < Groesse; ++r) {
+            std::copy_n(doppelt.begin() + r, Groesse, ziel[i * Groesse + r].begin());
+        }
+    }
+}
+
+} // namespace
+
 void TGitterbau::BauePermutationen()
 {
-    // The arrangement as the digits for rows 0..7 in the bytes of one word (row j in byte j,
-    // in the table's byte order) and the digit for row 8 on its own, so that rotating a prefix
-    // is a shift and a mask instead of moving up to nine bytes one by one.
-    static_assert(sizeof(TPermutation) == 9);
-    // The bytes of rows 0..k-1, k = 2..8. Shifting a 64-bit word by 64 is undefined, so the
-    // mask of all eight bytes is set on its own.
-    std::array<std::uint64_t, Groesse> masken{};
-    for (int k = 2; k < 8; ++k) {
-        masken[static_cast<std::size_t>(k)] = (std::uint64_t{1} << (8 * k)) - 1;
-    }
-    masken[8] = ~std::uint64_t{0};
-    std::uint64_t wort = 0;
-    for (int j = 7; j >= 0; --j) {
-        wort = (wort << 8) | static_cast<std::uint64_t>(j + 1);
-    }
-    std::uint64_t letzte = 9;
-    const auto schreibe = [&](TPermutation& p) {
-        for (std::size_t j = 0; j < 8; ++j) {
-            p[j] = static_cast<std::uint8_t>(wort >> (8 * j));
-        }
-        p[8] = static_cast<std::uint8_t>(letzte);
-    };
-
-    Permutationen.assign(PermGesamt + 1, TPermutation{});
+    // Levels 1..8 in a scratch table (8! entries), level 9 straight into the table.
+    std::vector<TPermutation> stufe(1, TPermutation{1, 2, 3, 4, 5, 6, 7, 8, 9});
     std::size_t anzahl = 1;
-    schreibe(Permutationen[anzahl]);
-    int k = 9;
-    while (k >= 2) {
-        const std::uint64_t erste = wort & 0xFF;
-        if (k == 9) {
-            wort = (wort >> 8) | (letzte << 56);
-            letzte = erste;
-        } else {
-            const std::uint64_t m = masken[static_cast<std::size_t>(k)];
-            wort = (wort & ~m) | ((wort & m) >> 8) | (erste << (8 * (k - 1)));
-        }
-        if (erste == static_cast<std::uint64_t>(k)) {
-            --k;
-        } else {
-            schreibe(Permutationen[++anzahl]);
-            k = 9;
-        }
+    for (int n = 2; n < Groesse; ++n) {
+        std::vector<TPermutation> naechste(anzahl * static_cast<std::size_t>(n));
+        BaueStufe(stufe.data(), anzahl, n, naechste.data());
+        stufe = std::move(naechste);
+        anzahl = stufe.size();
     }
-    assert(anzahl == PermGesamt);
-    PermAnzahl = static_cast<std::int32_t>(anzahl);
+    Permutationen.resize(PermGesamt + 1);
+    Permutationen[0] = TPermutation{};
+    BaueLetzteStufe(stufe.data(), anzahl, Permutationen.data() + 1);
+    assert(anzahl * Groesse == PermGesamt);
+    PermAnzahl = PermGesamt;
     PermBenutzt.assign(static_cast<std::size_t>(PermAnzahl) + 1, false);
     // The search index is built by the first search that needs it, not here: the table is
     // built while the window starts, the index only matters once a grid is made.

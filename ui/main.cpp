@@ -7,9 +7,13 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -150,6 +154,17 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Reading the system's font configuration (some dozens of XML files) is a good part of the
+    // start-up, and it needs neither the display nor Qt: it runs on a second thread while Qt
+    // loads its plugins and connects to the display, and is done before the window asks for its
+    // first font. The library is thread-safe; should Qt ask first, it waits for the same
+    // configuration.
+    std::thread schriftkonfiguration;
+    try {
+        schriftkonfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No second thread: Qt reads the configuration itself when it needs it.
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ziffernkunst"));
     // The toolkit's own texts (file dialogs, context menus) in German where installed.
@@ -159,6 +174,9 @@ int main(int argc, char** argv)
                      QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexte);
+    }
+    if (schriftkonfiguration.joinable()) {
+        schriftkonfiguration.join();
     }
     TSG fenster;
     fenster.show();

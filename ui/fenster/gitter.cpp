@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -44,13 +45,33 @@ void SchreibeOben(QPainter& maler, int x, int y, const QString& text)
 
 void ZeichneBlockgrenzen(QPainter& maler, int breite, int hoehe)
 {
+    const int y1 = hoehe / 3 - 1;
+    const int y2 = 2 * hoehe / 3 - 1;
+    const int x1 = breite / 3 - 1;
+    const int x2 = 2 * breite / 3 - 1;
+    // The grid draws these lines once per cell, 324 times a repaint. Where the painter maps
+    // whole pixels to whole pixels, a line 3 pixels wide with flat ends covers exactly the
+    // 3-pixel band centred on the line's coordinate, and filling that band is a fraction of the
+    // cost of stroking. Any other mapping (a scaled screen, a print)
+    // gets the pen.
+    const QTransform abbildung = maler.deviceTransform();
+    const bool ganzePixel = abbildung.type() <= QTransform::TxTranslate &&
+                            abbildung.dx() == std::floor(abbildung.dx()) &&
+                            abbildung.dy() == std::floor(abbildung.dy());
+    if (ganzePixel) {
+        maler.fillRect(0, y1 - 1, breite, 3, Rot);
+        maler.fillRect(0, y2 - 1, breite, 3, Rot);
+        maler.fillRect(x1 - 1, 0, 3, hoehe, Rot);
+        maler.fillRect(x2 - 1, 0, 3, hoehe, Rot);
+        return;
+    }
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(QPen(Rot, 3, Qt::SolidLine, Qt::FlatCap));
-    maler.drawLine(0, hoehe / 3 - 1, breite, hoehe / 3 - 1);
-    maler.drawLine(0, 2 * hoehe / 3 - 1, breite, 2 * hoehe / 3 - 1);
-    maler.drawLine(breite / 3 - 1, 0, breite / 3 - 1, hoehe);
-    maler.drawLine(2 * breite / 3 - 1, 0, 2 * breite / 3 - 1, hoehe);
+    maler.drawLine(0, y1, breite, y1);
+    maler.drawLine(0, y2, breite, y2);
+    maler.drawLine(x1, 0, x1, hoehe);
+    maler.drawLine(x2, 0, x2, hoehe);
     maler.restore();
 }
 

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QTest>
 
@@ -23,6 +24,16 @@ const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor Weiss(255, 255, 255);
 const QColor Schwarz(0, 0, 0);
+
+// A painter set up as a widget's is on a screen of the given scale: shifted, scaled only when
+// the scale is not 1 (the raster engine keeps its fast path for unscaled painters).
+void Abbilden(QPainter& maler, qreal skala, const QPointF& verschiebung)
+{
+    maler.translate(verschiebung);
+    if (skala != 1) {
+        maler.scale(skala, skala);
+    }
+}
 
 int Zaehle(const QImage& bild, const QRect& r, const QColor& farbe)
 {
@@ -162,6 +173,58 @@ class GitterTest : public QObject
         QCOMPARE(bild.pixelColor(51, 20), QColor(192, 192, 192));
         QCOMPARE(bild.pixelColor(20, 51), QColor(192, 192, 192));
         QCOMPARE(bild.pixelColor(20, 20), Gelb);
+    }
+
+    // The box lines give the same pixels as red lines 3 wide with flat ends drawn with the pen,
+    // whatever the painter's mapping: whole-pixel shifts, half-pixel shifts, scaled screens.
+    void boxLinesMatchThePenStroke_data()
+    {
+        QTest::addColumn<qreal>("skala");
+        QTest::addColumn<QPointF>("verschiebung");
+        QTest::addColumn<bool>("glatt");
+        QTest::newRow("as on the screen") << qreal(1) << QPointF(0, 0) << false;
+        QTest::newRow("shifted by whole pixels") << qreal(1) << QPointF(7, -3) << false;
+        QTest::newRow("shifted, antialiased") << qreal(1) << QPointF(11, 5) << true;
+        QTest::newRow("half-pixel shift") << qreal(1) << QPointF(2.5, 0.5) << false;
+        QTest::newRow("scaled 2") << qreal(2) << QPointF(0, 0) << false;
+        QTest::newRow("scaled 1.5") << qreal(1.5) << QPointF(3, 1) << false;
+        QTest::newRow("scaled 1.25, antialiased") << qreal(1.25) << QPointF(0, 0) << true;
+    }
+
+    void boxLinesMatchThePenStroke()
+    {
+        QFETCH(qreal, skala);
+        QFETCH(QPointF, verschiebung);
+        QFETCH(bool, glatt);
+        // Areas of the grid's size and a few odd ones, so that every rounding of the thirds
+        // occurs.
+        for (int groesse : {TGitter::Flaeche, 100, 101, 119}) {
+            QImage erwartet(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+            erwartet.fill(Gelb);
+            const QImage leer = erwartet;
+            QImage bild = erwartet;
+            {
+                QPainter maler(&erwartet);
+                maler.setRenderHint(QPainter::Antialiasing, glatt);
+                Abbilden(maler, skala, verschiebung);
+                maler.setRenderHint(QPainter::Antialiasing, false);
+                maler.setPen(QPen(Rot, 3, Qt::SolidLine, Qt::FlatCap));
+                maler.drawLine(0, groesse / 3 - 1, groesse, groesse / 3 - 1);
+                maler.drawLine(0, 2 * groesse / 3 - 1, groesse, 2 * groesse / 3 - 1);
+                maler.drawLine(groesse / 3 - 1, 0, groesse / 3 - 1, groesse);
+                maler.drawLine(2 * groesse / 3 - 1, 0, 2 * groesse / 3 - 1, groesse);
+            }
+            {
+                QPainter maler(&bild);
+                maler.setRenderHint(QPainter::Antialiasing, glatt);
+                Abbilden(maler, skala, verschiebung);
+                ZeichneBlockgrenzen(maler, groesse, groesse);
+                // The painter's state is as before.
+                QCOMPARE(maler.testRenderHint(QPainter::Antialiasing), glatt);
+            }
+            QVERIFY2(erwartet != leer, "the reference draws nothing");
+            QVERIFY2(bild == erwartet, qPrintable(QStringLiteral("area %1").arg(groesse)));
+        }
     }
 
     // Selection by keys as in a string grid; at the edges it stays put.
