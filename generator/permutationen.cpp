@@ -32,62 +32,47 @@ bool SpaltePasst(const TPermutation& p, int k, const TFeld& feld)
     return true;
 }
 
-namespace
-{
-
-// The first n! entries of the prefix-rotation order for n = 1..9, built level by level. The
-// order has a simple shape: the search rotates all nine digits until the ninth is back in
-// place, and only then takes one step on the first eight, so the table runs in groups of nine
-// (an arrangement with 9 last, then its eight left rotations), and the heads of the groups, with
-// their 9 cut off, are the same order over eight digits - and so on down. Level n is level n-1
-// with every entry followed by its n-1 left rotations of the first n digits. Built that way, the
-// table costs a few copies per entry instead of the branchy rotation loop per entry.
-void BaueStufe(const TPermutation* vorher, std::size_t anzahl, int n, TPermutation* ziel)
-{
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        // The arrangement twice in a row: rotation r is the nine bytes from position r on, with
-        // the digits from position n on set back to their fixed place.
-        std::array<std::uint8_t, 2 * Groesse> doppelt{};
-        std::copy_n(vorher[i].begin(), n, doppelt.begin());
-        std::copy_n(vorher[i].begin(), n, doppelt.begin() + n);
-        for (int r = 0; r < n; ++r) {
-            TPermutation& p = ziel[i * static_cast<std::size_t>(n) + static_cast<std::size_t>(r)];
-            std::copy_n(doppelt.begin() + r, n, p.begin());
-            std::copy(vorher[i].begin() + n, vorher[i].end(), p.begin() + n);
-        }
-    }
-}
-
-// Level 9 alone, the bulk of the table: the whole arrangement rotates, so every rotation is one
-// nine-byte copy out of the doubled arrangement.
-void BaueLetzteStufe(const TPermutation* vorher, std::size_t anzahl, TPermutation* ziel)
-{
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        std::array<std::uint8_t, 2 * Groesse> doppelt{};
-        std::copy(vorher[i].begin(), vorher[i].end(), doppelt.begin());
-        std::copy(vorher[i].begin(), vorher[i].end(), doppelt.begin() + Groesse);
-        for (std::size_t r = 0; r < Groesse; ++r) {
-            std::copy_n(doppelt.begin() + r, Groesse, ziel[i * Groesse + r].begin());
-        }
-    }
-}
-
-} // namespace
-
 void TGitterbau::BauePermutationen()
 {
-    // Levels 1..8 in a scratch table (8! entries), level 9 straight into the table.
-    std::vector<TPermutation> stufe(1, TPermutation{1, 2, 3, 4, 5, 6, 7, 8, 9});
-    std::size_t anzahl = 1;
-    for (int n = 2; n < Groesse; ++n) {
-        std::vector<TPermutation> naechste(anzahl * static_cast<std::size_t>(n));
-        BaueStufe(stufe.data(), anzahl, n, naechste.data());
-        stufe = std::move(naechste);
-        anzahl = stufe.size();
-    }
+    // The order has a simple shape: the rotation loop turns all nine digits until the ninth is
+    // back in place, and only then takes one step on the first eight. So the table runs in
+    // groups of nine - an arrangement with 9 last, then its eight left rotations - and the heads
+    // of the groups, with their 9 cut off, are the same order over eight digits, and so on
+    // down. The order over n digits is that over n-1 digits with every arrangement followed by
+    // its n-1 left rotations of the first n digits.
+    //
+    // Built level by level in the table itself: entry i of level n lies at 1 + 9i, where level
+    // 9 keeps it. Each level is spread from the back, so that no arrangement is overwritten
+    // before it has been read; the last level only adds the rotations behind each head.
+    static_assert(sizeof(TPermutation) == Groesse);
     Permutationen.resize(PermGesamt + 1);
-    Permutationen[0] = TPermutation{};
-    BaueLetzteStufe(stufe.data(), anzahl, Permutationen.data() + 1);
+    TPermutation* const tafel = Permutationen.data();
+    tafel[0] = TPermutation{};
+    tafel[1] = TPermutation{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::size_t anzahl = 1;
+    // The arrangement twice in a row: its rotation r is the n digits from position r on.
+    std::array<std::uint8_t, 2 * Groesse> doppelt{};
+    for (std::size_t n = 2; n < Groesse; ++n) {
+        for (std::size_t j = anzahl; j-- > 0;) {
+            const TPermutation kopf = tafel[1 + Groesse * j];
+            std::copy_n(kopf.begin(), n, doppelt.begin());
+            std::copy_n(kopf.begin(), n, doppelt.begin() + static_cast<std::ptrdiff_t>(n));
+            for (std::size_t r = 0; r < n; ++r) {
+                TPermutation& p = tafel[1 + Groesse * (n * j + r)];
+                p = kopf;
+                std::copy_n(doppelt.begin() + static_cast<std::ptrdiff_t>(r), n, p.begin());
+            }
+        }
+        anzahl *= n;
+    }
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        TPermutation* const gruppe = tafel + 1 + Groesse * j;
+        std::copy(gruppe->begin(), gruppe->end(), doppelt.begin());
+        std::copy(gruppe->begin(), gruppe->end(), doppelt.begin() + Groesse);
+        for (std::size_t r = 1; r < Groesse; ++r) {
+            std::copy_n(doppelt.begin() + static_cast<std::ptrdiff_t>(r), Groesse, gruppe[r].begin());
+        }
+    }
     assert(anzahl * Groesse == PermGesamt);
     PermAnzahl = PermGesamt;
     PermBenutzt.assign(static_cast<std::size_t>(PermAnzahl) + 1, false);

@@ -11,6 +11,7 @@
 
 #include "core/feld.h"
 #include "core/zufall.h"
+#include "generator/grosseseiten.h"
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,7 @@ class TGitterbau
 {
   public:
     // Entry i (1..PermAnzahl) is Permutationen[i]; element 0 is unused and all zero.
-    std::vector<TPermutation> Permutationen;
+    std::vector<TPermutation, TGrosseSeiten<TPermutation>> Permutationen;
     // Parallel to Permutationen: entry i is placed as a column of the grid under construction.
     std::vector<bool> PermBenutzt;
     std::int32_t PermAnzahl = 0;
@@ -65,7 +66,7 @@ class TGitterbau
     // digit for row j is d. Lets the search skip 64 entries at once that fail the fit test;
     // it still visits the fitting entries in table order. Words of (j, d) start at
     // ((j * 9 + d - 1) * Woerter).
-    std::vector<std::uint64_t> ZiffernBits;
+    std::vector<std::uint64_t, TGrosseSeiten<std::uint64_t>> ZiffernBits;
     std::size_t Woerter = 0;
 
     void BaueZiffernBits();

@@ -360,3 +360,25 @@ TEST(ErzeugeLoesung, SameSeedGivesSameGrid)
         EXPECT_TRUE(IstGueltigesVollgitter(fa));
     }
 }
+
+// Tables of several megabytes start on a large-page boundary; small ones are plain blocks.
+// Either way they hold what is written into them, through growth and copies.
+TEST(GrosseSeiten, LargeTablesAreAlignedAndHoldTheirContents)
+{
+    for (const std::size_t anzahl : {std::size_t{10}, std::size_t{300000}, std::size_t{1} << 20}) {
+        std::vector<std::uint64_t, TGrosseSeiten<std::uint64_t>> tafel(anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            tafel[i] = i * 0x9E3779B97F4A7C15ULL;
+        }
+        if (anzahl * sizeof(std::uint64_t) >= (std::size_t{2} << 20)) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tafel.data()) % (std::size_t{2} << 20), 0U)
+                << anzahl;
+        }
+        tafel.resize(anzahl + 5, 7);
+        const auto kopie = tafel;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            ASSERT_EQ(kopie[i], i * 0x9E3779B97F4A7C15ULL) << anzahl << " entries, entry " << i;
+        }
+        EXPECT_EQ(kopie[anzahl + 4], 7U);
+    }
+}
