@@ -1,6 +1,9 @@
-// The program's pictures, painted in code: command pictures, filter pictures, cursors and the
-// window icon.
+// The program's pictures: the tool-bar pictures from the table painted at build time, the
+// cursors and the window icon painted in code.
 #include "ui/fenster/sudoku.h"
+
+#include "ui/bilder/bildtafel.h"
+#include "ui/bilder/bildzeichnung.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -8,202 +11,33 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <functional>
-
 namespace
 {
 
-QPixmap Male(int groesse, const std::function<void(QPainter&)>& zeichnung)
+QIcon AusTafel(const std::uint32_t* pixel, int groesse)
 {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    zeichnung(maler);
-    return bild;
-}
-
-void Pfeil(QPainter& p, bool links)
-{
-    QPainterPath bogen;
-    if (links) {
-        bogen.moveTo(13, 12);
-        bogen.cubicTo(13, 5, 6, 4, 4, 8);
-    } else {
-        bogen.moveTo(3, 12);
-        bogen.cubicTo(3, 5, 10, 4, 12, 8);
-    }
-    p.setPen(QPen(QColor(0, 0, 160), 2));
-    p.drawPath(bogen);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 160));
-    const QPointF spitze = links ? QPointF(4, 8) : QPointF(12, 8);
-    const qreal seite = links ? -1 : 1;
-    p.drawPolygon(QPolygonF{spitze + QPointF(seite * 2.5, 1.5),
-                            spitze + QPointF(-seite * 2, 2),
-                            spitze + QPointF(0, -4)});
-}
-
-void Blatt(QPainter& p)
-{
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF{{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}});
-    p.drawLine(QPointF(10.5, 1.5), QPointF(10.5, 4.5));
-    p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
-}
-
-void Schloss(QPainter& p, bool offen)
-{
-    p.setPen(QPen(QColor(90, 90, 90), 2));
-    p.setBrush(Qt::NoBrush);
-    if (offen) {
-        p.drawArc(QRectF(8, 1.5, 6, 8), 0, 180 * 16);
-        p.drawLine(QPointF(14, 5.5), QPointF(14, 8));
-    } else {
-        p.drawArc(QRectF(5, 1.5, 6, 8), 0, 180 * 16);
-        p.drawLine(QPointF(5, 5.5), QPointF(5, 8));
-        p.drawLine(QPointF(11, 5.5), QPointF(11, 8));
-    }
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(220, 170, 0));
-    p.drawRect(QRectF(3.5, 7.5, 9, 7));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(8, 11), 1, 1);
-}
-
-void ZeichneBefehl(QPainter& p, int index)
-{
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setBold(true);
-    switch (index) {
-    case 0: // undo
-        Pfeil(p, true);
-        break;
-    case 1: // redo
-        Pfeil(p, false);
-        break;
-    case 2: // new
-        Blatt(p);
-        break;
-    case 3: // open
-        p.setPen(QPen(QColor(120, 90, 0), 1));
-        p.setBrush(QColor(240, 200, 80));
-        p.drawRect(QRectF(1.5, 4.5, 12, 9));
-        p.setBrush(QColor(255, 225, 120));
-        p.drawPolygon(QPolygonF{{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}});
-        break;
-    case 4: // save
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(40, 60, 160));
-        p.drawRect(QRectF(1.5, 1.5, 13, 13));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 1.5, 7, 5));
-        p.setBrush(QColor(200, 200, 200));
-        p.drawRect(QRectF(4.5, 9.5, 7, 5));
-        break;
-    case 5: // print
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 1.5, 7, 5));
-        p.setBrush(QColor(170, 170, 170));
-        p.drawRect(QRectF(1.5, 6.5, 13, 6));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 10.5, 7, 4));
-        break;
-    case 6: // export
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(150, 210, 255));
-        p.drawRect(QRectF(1.5, 3.5, 10, 10));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 140, 0));
-        p.drawPolygon(QPolygonF{{2, 13}, {6, 8}, {11, 13}});
-        p.setBrush(QColor(200, 0, 0));
-        p.drawPolygon(QPolygonF{{9, 1}, {15, 5}, {9, 9}});
-        break;
-    case 7: // exit
-        p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-        break;
-    case 8: { // generate: a sparkle
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(230, 160, 0));
-        QPolygonF stern;
-        for (int i = 0; i < 8; ++i) {
-            const qreal r = i % 2 == 0 ? 7.5 : 2.5;
-            const qreal w = i * 3.14159265 / 4;
-            stern << QPointF(8 + r * std::sin(w), 8 - r * std::cos(w));
-        }
-        p.drawPolygon(stern);
-        break;
-    }
-    case 9: // lock
-        Schloss(p, false);
-        break;
-    case 10: // unlock
-        Schloss(p, true);
-        break;
-    case 11: // show candidates: a 3 x 3 block of small digits' places
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 200));
-        for (int i = 0; i < 9; ++i) {
-            p.drawEllipse(QPointF(3.5 + 4.5 * (i % 3), 3.5 + 4.5 * (i / 3)), 1.5, 1.5);
-        }
-        break;
-    case 12:   // next step: a digit with an arrow
-    case 13:   // solve: a check mark
-    case 14:   // hints: a question mark
-    case 15: { // info
-        if (index == 13) {
-            p.setPen(QPen(QColor(0, 150, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF{{2, 8}, {6, 13}, {14, 3}});
-            break;
-        }
-        const QColor farbe = index == 12 ? QColor(0, 0, 200) : QColor(0, 100, 200);
-        p.setPen(Qt::NoPen);
-        p.setBrush(index == 12 ? QColor(255, 255, 0) : farbe);
-        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-        schrift.setPixelSize(12);
-        p.setFont(schrift);
-        p.setPen(index == 12 ? farbe : QColor(Qt::white));
-        const QString text = index == 12   ? QStringLiteral("1")
-                             : index == 14 ? QStringLiteral("?")
-                                           : QStringLiteral("i");
-        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
-        break;
-    }
-    default:
-        break;
-    }
+    // The image only looks at the table; the pixmap takes a copy.
+    const QImage bild(reinterpret_cast<const uchar*>(pixel), groesse, groesse,
+                      QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(bild));
 }
 
 } // namespace
 
 QIcon Befehlsbild(int index)
 {
-    return QIcon(Male(16, [index](QPainter& p) { ZeichneBefehl(p, index); }));
+    if (index < 0 || index >= Befehlsbilder) {
+        return {};
+    }
+    return AusTafel(BefehlsbildPixel[index], Befehlsbildgroesse);
 }
 
 QIcon Filterbild(int index)
 {
-    return QIcon(Male(32, [index](QPainter& p) {
-        p.setPen(QPen(QColor(0, 0, 128), 2));
-        p.setBrush(index < 9 ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
-        QFont schrift(QStringLiteral("Liberation Sans"));
-        schrift.setBold(true);
-        schrift.setPixelSize(22);
-        p.setFont(schrift);
-        if (index < 9) {
-            p.setPen(QColor(0, 0, 255));
-            p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QString::number(index + 1));
-        } else {
-            p.setPen(QPen(QColor(220, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(9, 9), QPointF(23, 23));
-            p.drawLine(QPointF(23, 9), QPointF(9, 23));
-        }
-    }));
+    if (index < 0 || index >= Filterbilder) {
+        return {};
+    }
+    return AusTafel(FilterbildPixel[index], Filterbildgroesse);
 }
 
 QCursor Zeiger(int nummer)

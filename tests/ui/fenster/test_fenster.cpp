@@ -3,11 +3,13 @@
 #include "tests/hilfen/fenster.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
+#include "ui/bilder/bildzeichnung.h"
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -101,6 +103,46 @@ class FensterTest : public QObject
         QCOMPARE(fenster->StatusAnzeige->height(), 26);
         QCOMPARE(fenster->Ausgabe->geometry(), QRect(16, 91, 479, 479));
         QVERIFY(fenster->Ausgabe->hasFocus());
+    }
+
+    // The tool bars show the pictures painted when the program was built: pixel for pixel what
+    // the drawing code paints now, each distinct, and the buttons carry them.
+    void toolBarPicturesAreThePaintedOnes()
+    {
+        QSet<QByteArray> gesehen;
+        const auto pruefe = [&gesehen](const QIcon& bild, const QImage& gemalt, int groesse,
+                                       const QString& name) {
+            QVERIFY2(!bild.isNull(), qPrintable(name));
+            const QImage gezeigt = bild.pixmap(groesse, groesse)
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(gezeigt.size(), QSize(groesse, groesse));
+            QVERIFY2(gezeigt == gemalt.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     qPrintable(name));
+            const QByteArray pixel(reinterpret_cast<const char*>(gezeigt.constBits()),
+                                   static_cast<qsizetype>(gezeigt.sizeInBytes()));
+            QVERIFY2(!gesehen.contains(pixel), qPrintable(name + QStringLiteral(" repeats")));
+            gesehen.insert(pixel);
+        };
+        for (int i = 0; i < Befehlsbilder; ++i) {
+            pruefe(Befehlsbild(i), BefehlsbildGemalt(i), Befehlsbildgroesse,
+                   QStringLiteral("command picture %1").arg(i));
+        }
+        for (int i = 0; i < Filterbilder; ++i) {
+            pruefe(Filterbild(i), FilterbildGemalt(i), Filterbildgroesse,
+                   QStringLiteral("filter picture %1").arg(i));
+        }
+        QVERIFY(Befehlsbild(Befehlsbilder).isNull());
+        QVERIFY(Filterbild(-1).isNull());
+        // Filter button n shows filter picture n - 1; button Z10 the "off" picture.
+        for (int n = 1; n <= 10; ++n) {
+            auto* knopf =
+                fenster->findChild<QToolButton*>(QStringLiteral("ToolButtonZ%1").arg(n));
+            QVERIFY2(knopf != nullptr, qPrintable(QString::number(n)));
+            QVERIFY(knopf->icon().pixmap(32, 32).toImage().convertToFormat(
+                        QImage::Format_ARGB32_Premultiplied) ==
+                    FilterbildGemalt(n - 1).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
     }
 
     // The keyboard rules: what a typed character does to the selected cell, and when it beeps.
