@@ -1,5 +1,9 @@
 #include "generator/grosseseiten.h"
 
+#include <cstring>
+#include <mutex>
+#include <utility>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -7,7 +11,45 @@
 namespace
 {
 constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
+
+// The block HalteGrosseSeitenBereit has made ready, if any.
+std::mutex VorratSperre;
+void* Vorrat = nullptr;
+std::size_t VorratBytes = 0;
+
+void* NeueGrosseSeiten(std::size_t bytes)
+{
+    const std::size_t gerundet = (bytes + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
+    void* p = std::aligned_alloc(GrosseSeite, gerundet);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only a request: without large pages to spare the kernel uses ordinary ones.
+    madvise(p, gerundet, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
 } // namespace
+
+void HalteGrosseSeitenBereit(std::size_t bytes)
+{
+    if (bytes < GrosseSeite) {
+        return;
+    }
+    void* p = NeueGrosseSeiten(bytes);
+    std::memset(p, 0, bytes);
+    {
+        const std::lock_guard<std::mutex> sperre(VorratSperre);
+        if (Vorrat == nullptr) {
+            Vorrat = p;
+            VorratBytes = bytes;
+            return;
+        }
+    }
+    std::free(p);
+}
 
 void* HoleGrosseSeiten(std::size_t bytes)
 {
@@ -19,16 +61,13 @@ void* HoleGrosseSeiten(std::size_t bytes)
         }
         return p;
     }
-    const std::size_t gerundet = (bytes + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
-    void* p = std::aligned_alloc(GrosseSeite, gerundet);
-    if (p == nullptr) {
-        throw std::bad_alloc();
+    {
+        const std::lock_guard<std::mutex> sperre(VorratSperre);
+        if (Vorrat != nullptr && bytes <= VorratBytes) {
+            return std::exchange(Vorrat, nullptr);
+        }
     }
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Only a request: without large pages to spare the kernel uses ordinary ones.
-    madvise(p, gerundet, MADV_HUGEPAGE);
-#endif
-    return p;
+    return NeueGrosseSeiten(bytes);
 }
 
 void GibGrosseSeiten(void* p) noexcept

@@ -13,6 +13,12 @@
 void* HoleGrosseSeiten(std::size_t bytes);
 void GibGrosseSeiten(void* p) noexcept;
 
+// Claims and touches the memory for one table of up to `bytes` ahead of time; the next
+// HoleGrosseSeiten of a block that fits takes it. The first touch of fresh memory is what costs,
+// so a program that builds a large table while it starts can have that done on another thread
+// meanwhile. Thread-safe; a second reserve while one waits is given back at once.
+void HalteGrosseSeitenBereit(std::size_t bytes);
+
 template <typename T> struct TGrosseSeiten
 {
     using value_type = T;

@@ -21,6 +21,8 @@ constexpr std::int32_t PermGesamt = 362880; // 9!
 
 // One table entry, the digit for row 0 first.
 using TPermutation = std::array<std::uint8_t, Groesse>;
+// The size of the table's memory (see HalteGrosseSeitenBereit).
+constexpr std::size_t PermTafelBytes = (PermGesamt + 1) * sizeof(TPermutation);
 
 // Fit test: true if `p` can stand in column k (1..8) of `feld` without breaking a row rule or
 // a box rule against columns 0..k-1, which must be complete. Reads those columns only. Row test

@@ -1,3 +1,6 @@
+#include "generator/grosseseiten.h"
+#include "generator/permutationen.h"
+#include "ui/fenster/stil.h"
 #include "ui/fenster/sudoku.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -155,18 +159,27 @@ int main(int argc, char** argv)
     }
 
     // Reading the system's font configuration (some dozens of XML files) is a good part of the
-    // start-up, and it needs neither the display nor Qt: it runs on a second thread while Qt
-    // loads its plugins and connects to the display, and is done before the window asks for its
-    // first font. The library is thread-safe; should Qt ask first, it waits for the same
-    // configuration.
-    std::thread schriftkonfiguration;
+    // start-up, and so is the first touch of the memory the permutation table is built in; both
+    // need neither the display nor Qt. They run on a second thread while Qt loads its plugins
+    // and connects to the display, and are done before the window asks for its first font and
+    // builds the table. The font library is thread-safe; should Qt ask first, the library keeps
+    // one of the two configurations.
+    std::thread vorarbeit;
     try {
-        schriftkonfiguration = std::thread([] { FcInit(); });
+        vorarbeit = std::thread([] {
+            FcInit();
+            try {
+                HalteGrosseSeitenBereit(PermTafelBytes);
+            } catch (const std::bad_alloc&) {
+                // The table claims its memory itself, and reports the shortage there.
+            }
+        });
     } catch (const std::system_error&) {
-        // No second thread: Qt reads the configuration itself when it needs it.
+        // No second thread: Qt reads the configuration and the table claims its memory itself.
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ziffernkunst"));
+    QApplication::setStyle(new TStil);
     // The toolkit's own texts (file dialogs, context menus) in German where installed.
     QTranslator qtTexte;
     if (qtTexte.load(QLocale(QLocale::German),
@@ -175,8 +188,8 @@ int main(int argc, char** argv)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexte);
     }
-    if (schriftkonfiguration.joinable()) {
-        schriftkonfiguration.join();
+    if (vorarbeit.joinable()) {
+        vorarbeit.join();
     }
     TSG fenster;
     fenster.show();

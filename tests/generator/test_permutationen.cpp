@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -381,4 +382,27 @@ TEST(GrosseSeiten, LargeTablesAreAlignedAndHoldTheirContents)
         }
         EXPECT_EQ(kopie[anzahl + 4], 7U);
     }
+}
+
+// Memory made ready ahead of time goes to the first table that fits in it, zeroed; a table too
+// large for it gets fresh memory, and a second reserve while one waits is given back (the leak
+// checker of the sanitizer run sees to that).
+TEST(GrosseSeiten, ReservedMemoryGoesToTheFirstTableThatFits)
+{
+    constexpr std::size_t Bytes = std::size_t{3} << 20;
+    std::thread([] { HalteGrosseSeitenBereit(Bytes); }).join();
+    HalteGrosseSeitenBereit(Bytes);
+    {
+        std::vector<std::uint8_t, TGrosseSeiten<std::uint8_t>> gross(Bytes + 1);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(gross.data()) % (std::size_t{2} << 20), 0U);
+        std::vector<std::uint8_t, TGrosseSeiten<std::uint8_t>> passend(Bytes);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(passend.data()) % (std::size_t{2} << 20), 0U);
+        EXPECT_EQ(std::count(passend.begin(), passend.end(), 0), static_cast<std::ptrdiff_t>(Bytes));
+        std::fill(passend.begin(), passend.end(), 0xA5);
+        EXPECT_EQ(passend[Bytes - 1], 0xA5);
+    }
+    // Too small to be worth it: nothing is held back.
+    HalteGrosseSeitenBereit(100);
+    const TGitterbau& t = Tafel();
+    EXPECT_EQ(t.Permutationen.size() * sizeof(TPermutation), PermTafelBytes);
 }

@@ -4,9 +4,11 @@
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
 #include "ui/bilder/bildzeichnung.h"
+#include "ui/fenster/stil.h"
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSet>
@@ -143,6 +145,36 @@ class FensterTest : public QObject
                         QImage::Format_ARGB32_Premultiplied) ==
                     FilterbildGemalt(n - 1).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
+    }
+
+    // The program's style fetches the tool-bar extension picture only when it is drawn, and it
+    // is then the desktop style's own; every other picture and the palette are the desktop
+    // style's.
+    void styleDefersOnlyTheExtensionPicture()
+    {
+        TStil stil;
+        QStyle* basis = stil.baseStyle();
+        QVERIFY(basis != nullptr);
+        QCOMPARE(QString::fromLatin1(basis->metaObject()->className()),
+                 QString::fromLatin1(QApplication::style()->metaObject()->className()));
+        QCOMPARE(stil.standardPalette(), basis->standardPalette());
+        const auto bild = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        for (const QStyle::StandardPixmap art : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                                 QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QIcon spaet = stil.standardIcon(art);
+            QVERIFY(!spaet.isNull());
+            const QIcon echt = basis->standardIcon(art);
+            QVERIFY(!bild(echt).isNull());
+            QCOMPARE(bild(spaet), bild(echt));
+            QCOMPARE(spaet.actualSize(QSize(64, 64)), echt.actualSize(QSize(64, 64)));
+            // A copy of the icon, as a button keeps, draws the same.
+            const QIcon kopie = spaet;
+            QCOMPARE(bild(kopie), bild(echt));
+        }
+        QCOMPARE(bild(stil.standardIcon(QStyle::SP_DialogOkButton)),
+                 bild(basis->standardIcon(QStyle::SP_DialogOkButton)));
     }
 
     // The keyboard rules: what a typed character does to the selected cell, and when it beeps.
