@@ -168,9 +168,10 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
 
 void TSG::NachErstemBild()
 {
-    // What the first picture of the window does not show: the window's icon and the mouse
-    // cursors of the tool bars. Painted once the grid is on the screen, so that the window
-    // appears sooner; each bar's buttons share one cursor.
+    // What the first picture of the window does not show: the window's icon, the mouse cursors
+    // of the tool bars and the three dialogs the program keeps for its whole run (the author's
+    // picture, the about dialog, the rules), made in that order. Done once the grid is on the
+    // screen, so that the window appears sooner; each bar's buttons share one cursor.
     setWindowIcon(Fenstersymbol());
     ToolBar1->setCursor(Zeiger(1));
     const QCursor zeigefinger = Zeiger(2);
@@ -181,6 +182,8 @@ void TSG::NachErstemBild()
             knopf->setCursor(leiste == ToolBar1 ? zeigefinger : auswahl);
         }
     }
+    EinzigesKind<TInfoBox>(this, EinzigesKind<TAutor>(this));
+    EinzigesKind<TRegelnBox>(this);
 }
 
 TSG::~TSG()

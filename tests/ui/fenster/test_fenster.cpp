@@ -6,6 +6,9 @@
 #include "ui/bilder/bildzeichnung.h"
 #include "ui/fenster/stil.h"
 #include "ui/fenster/sudoku.h"
+#include "ui/hilfe/about.h"
+#include "ui/hilfe/hilferegeln.h"
+#include "ui/hilfe/info.h"
 
 #include <QAction>
 #include <QApplication>
@@ -565,6 +568,17 @@ class FensterTest : public QObject
             fenster->findChild<QToolButton*>(QStringLiteral("ToolButtonZ1"))->cursor().hotSpot(),
             QPoint(16, 21));
         QCOMPARE(fenster->Ausgabe->cursor().shape(), Qt::PointingHandCursor);
+        // So do the three dialogs of the whole run, in their order, hidden, each once.
+        QList<QString> dialoge;
+        for (QObject* kind : fenster->children()) {
+            if (qobject_cast<TAutor*>(kind) != nullptr || qobject_cast<TInfoBox*>(kind) != nullptr ||
+                qobject_cast<TRegelnBox*>(kind) != nullptr) {
+                dialoge << QString::fromLatin1(kind->metaObject()->className());
+                QVERIFY(!static_cast<QWidget*>(kind)->isVisible());
+            }
+        }
+        QCOMPARE(dialoge, (QList<QString>{QStringLiteral("TAutor"), QStringLiteral("TInfoBox"),
+                                          QStringLiteral("TRegelnBox")}));
     }
 
     // The close question: No keeps the window and everything in it; Yes says good-bye and
