@@ -3,21 +3,26 @@
 //     erstes_bild NAME PROGRAM [ARGS...]
 //
 // Watches the X server's root window for top-level windows being mapped, starts PROGRAM, and
-// once a window whose name starts with NAME is mapped, reads its centre pixel until it is no
-// longer the root background (black: run the server with -br) - the moment the program has
-// painted the window.
+// once a window whose name starts with NAME is mapped, follows what is drawn into it through the
+// X DAMAGE extension: after each drawing it reads the window's centre pixel, and the first time
+// that is no longer the root background (black: run the server with -br) is the moment the
+// program has painted the window.
+// The probe only waits for events from the X server, so it takes no processor time from the
+// program it measures while that starts.
 // Prints the milliseconds from exec to then, ends the program and exits 0; exits 1 when no such
 // window is painted within 30 seconds or the program ends first.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +52,31 @@ int Ende(pid_t kind, int status)
     waitpid(kind, nullptr, 0);
     return status;
 }
+
+// Waits until the X connection has something to read, at most 20 ms, so that the time limit and
+// the program's end are noticed.
+void WarteAufAnzeige(Display* anzeige)
+{
+    if (XPending(anzeige) > 0) {
+        return;
+    }
+    fd_set lesen;
+    FD_ZERO(&lesen);
+    FD_SET(ConnectionNumber(anzeige), &lesen);
+    timeval frist{0, 20000};
+    select(ConnectionNumber(anzeige) + 1, &lesen, nullptr, nullptr, &frist);
+}
+
+unsigned long Mittelpunkt(Display* anzeige, Window fenster, const XWindowAttributes& attr)
+{
+    XImage* bild =
+        XGetImage(anzeige, fenster, attr.width / 2, attr.height / 2, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long punkt = bild != nullptr ? XGetPixel(bild, 0, 0) : 0;
+    if (bild != nullptr) {
+        XDestroyImage(bild);
+    }
+    return punkt;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +91,12 @@ int main(int argc, char** argv)
         std::fputs("erstes_bild: keine Anzeige\n", stderr);
         return 1;
     }
+    int damageEreignis = 0;
+    int damageFehler = 0;
+    if (XDamageQueryExtension(anzeige, &damageEreignis, &damageFehler) == 0) {
+        std::fputs("erstes_bild: der X-Server kennt DAMAGE nicht\n", stderr);
+        return 1;
+    }
     const Window wurzel = DefaultRootWindow(anzeige);
     XSelectInput(anzeige, wurzel, SubstructureNotifyMask);
     XSync(anzeige, False);
@@ -72,43 +108,49 @@ int main(int argc, char** argv)
         std::perror("erstes_bild: exec");
         _exit(127);
     }
+    const auto abgelaufen = [&] {
+        return Jetzt() - start > 30000 || waitpid(kind, nullptr, WNOHANG) != 0;
+    };
 
     Window fenster = 0;
     while (fenster == 0) {
-        if (Jetzt() - start > 30000 || waitpid(kind, nullptr, WNOHANG) != 0) {
+        if (abgelaufen()) {
             std::fputs("erstes_bild: kein Fenster\n", stderr);
             return Ende(kind, 1);
         }
-        while (XPending(anzeige) > 0) {
+        WarteAufAnzeige(anzeige);
+        while (fenster == 0 && XPending(anzeige) > 0) {
             XEvent e;
             XNextEvent(anzeige, &e);
             if (e.type == MapNotify && Name(anzeige, e.xmap.window).rfind(gesucht, 0) == 0) {
                 fenster = e.xmap.window;
             }
         }
-        if (fenster == 0) {
-            usleep(200);
-        }
     }
+    // From here on every drawing into the window is reported; what was drawn before the
+    // damage object existed is caught by the first look at the pixel.
+    const Damage schaden = XDamageCreate(anzeige, fenster, XDamageReportNonEmpty);
     XWindowAttributes attr{};
     XGetWindowAttributes(anzeige, fenster, &attr);
-    for (;;) {
-        XImage* bild =
-            XGetImage(anzeige, fenster, attr.width / 2, attr.height / 2, 1, 1, AllPlanes, ZPixmap);
-        const unsigned long punkt = bild != nullptr ? XGetPixel(bild, 0, 0) : 0;
-        if (bild != nullptr) {
-            XDestroyImage(bild);
+    while (Mittelpunkt(anzeige, fenster, attr) == 0) {
+        bool gezeichnet = false;
+        while (!gezeichnet) {
+            if (abgelaufen()) {
+                std::fputs("erstes_bild: Fenster nie gemalt\n", stderr);
+                return Ende(kind, 1);
+            }
+            WarteAufAnzeige(anzeige);
+            while (XPending(anzeige) > 0) {
+                XEvent e;
+                XNextEvent(anzeige, &e);
+                gezeichnet = gezeichnet || e.type == damageEreignis + XDamageNotify;
+            }
         }
-        if (punkt != 0) {
-            break;
-        }
-        if (Jetzt() - start > 30000 || waitpid(kind, nullptr, WNOHANG) != 0) {
-            std::fputs("erstes_bild: Fenster nie gemalt\n", stderr);
-            return Ende(kind, 1);
-        }
-        usleep(200);
+        // Clears the reported area, so that the next drawing is reported again.
+        XDamageSubtract(anzeige, schaden, None, None);
     }
     std::printf("%.1f\n", Jetzt() - start);
+    XDamageDestroy(anzeige, schaden);
     XCloseDisplay(anzeige);
     return Ende(kind, 0);
 }
