@@ -70,7 +70,8 @@ void TGitterbau::BauePermutationen()
         std::copy(gruppe->begin(), gruppe->end(), doppelt.begin());
         std::copy(gruppe->begin(), gruppe->end(), doppelt.begin() + Groesse);
         for (std::size_t r = 1; r < Groesse; ++r) {
-            std::copy_n(doppelt.begin() + static_cast<std::ptrdiff_t>(r), Groesse, gruppe[r].begin());
+            std::copy_n(
+                doppelt.begin() + static_cast<std::ptrdiff_t>(r), Groesse, gruppe[r].begin());
         }
     }
     assert(anzahl * Groesse == PermGesamt);

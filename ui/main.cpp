@@ -13,9 +13,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
-#include <new>
 #include <system_error>
 #include <thread>
 

@@ -397,7 +397,8 @@ TEST(GrosseSeiten, ReservedMemoryGoesToTheFirstTableThatFits)
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(gross.data()) % (std::size_t{2} << 20), 0U);
         std::vector<std::uint8_t, TGrosseSeiten<std::uint8_t>> passend(Bytes);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(passend.data()) % (std::size_t{2} << 20), 0U);
-        EXPECT_EQ(std::count(passend.begin(), passend.end(), 0), static_cast<std::ptrdiff_t>(Bytes));
+        EXPECT_EQ(std::count(passend.begin(), passend.end(), 0),
+                  static_cast<std::ptrdiff_t>(Bytes));
         std::fill(passend.begin(), passend.end(), 0xA5);
         EXPECT_EQ(passend[Bytes - 1], 0xA5);
     }

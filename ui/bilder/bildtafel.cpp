@@ -29,8 +29,14 @@ bool SchreibeTafel(std::ofstream& aus,
     for (int i = 0; i < anzahl; ++i) {
         const QImage bild = male(i).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (bild.width() != groesse || bild.height() != groesse) {
-            std::fprintf(stderr, "bildtafel: %s %d ist %d x %d statt %d x %d\n", name, i,
-                         bild.width(), bild.height(), groesse, groesse);
+            std::fprintf(stderr,
+                         "bildtafel: %s %d ist %d x %d statt %d x %d\n",
+                         name,
+                         i,
+                         bild.width(),
+                         bild.height(),
+                         groesse,
+                         groesse);
             return false;
         }
         aus << "    {";
@@ -70,15 +76,16 @@ int main(int argc, char** argv)
         std::ofstream aus(vorlaeufig, std::ios::binary | std::ios::trunc);
         aus << "// Written by bildtafel at build time from ui/bilder/bildzeichnung.cpp.\n"
                "#include \"ui/bilder/bildtafel.h\"\n\n";
-        if (!SchreibeTafel(aus, "BefehlsbildPixel", Befehlsbilder, Befehlsbildgroesse,
-                           BefehlsbildGemalt) ||
-            !SchreibeTafel(aus, "FilterbildPixel", Filterbilder, Filterbildgroesse,
-                           FilterbildGemalt)) {
+        if (!SchreibeTafel(
+                aus, "BefehlsbildPixel", Befehlsbilder, Befehlsbildgroesse, BefehlsbildGemalt) ||
+            !SchreibeTafel(
+                aus, "FilterbildPixel", Filterbilder, Filterbildgroesse, FilterbildGemalt)) {
             return 1;
         }
         aus.flush();
         if (!aus) {
-            std::fprintf(stderr, "bildtafel: %s kann nicht geschrieben werden\n", vorlaeufig.c_str());
+            std::fprintf(
+                stderr, "bildtafel: %s kann nicht geschrieben werden\n", vorlaeufig.c_str());
             return 1;
         }
     }

@@ -185,7 +185,7 @@ QImage BefehlsbildGemalt(int index)
 
 QImage FilterbildGemalt(int index)
 {
-    return Male(32, [index](QPainter& p) {
+    const QPixmap bild = Male(32, [index](QPainter& p) {
         p.setPen(QPen(QColor(0, 0, 128), 2));
         p.setBrush(index < 9 ? QColor(255, 255, 0) : QColor(255, 255, 255));
         p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
@@ -201,6 +201,6 @@ QImage FilterbildGemalt(int index)
             p.drawLine(QPointF(9, 9), QPointF(23, 23));
             p.drawLine(QPointF(23, 9), QPointF(9, 23));
         }
-    }).toImage();
+    });
+    return bild.toImage();
 }
-

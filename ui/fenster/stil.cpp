@@ -13,8 +13,8 @@ class TSpaetesBild : public QIconEngine
   public:
     TSpaetesBild(QStyle* quelle, QStyle::StandardPixmap welches) : stil(quelle), art(welches) {}
 
-    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand)
-        override
+    void
+    paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override
     {
         Bild().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
     }
@@ -53,8 +53,9 @@ class TSpaetesBild : public QIconEngine
 
 } // namespace
 
-QIcon TStil::standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget)
-    const
+QIcon TStil::standardIcon(StandardPixmap art,
+                          const QStyleOption* option,
+                          const QWidget* widget) const
 {
     if (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton) {
         // Right-to-left or not is settled by the application's direction, as for the style.

@@ -17,7 +17,9 @@ namespace
 QIcon AusTafel(const std::uint32_t* pixel, int groesse)
 {
     // The image only looks at the table; the pixmap takes a copy.
-    const QImage bild(reinterpret_cast<const uchar*>(pixel), groesse, groesse,
+    const QImage bild(reinterpret_cast<const uchar*>(pixel),
+                      groesse,
+                      groesse,
                       QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(bild));
 }

@@ -1,9 +1,9 @@
 // The main window driven like a player: keys, clicks, menus, tool buttons and the close question.
 #include "core/kandidaten.h"
 #include "tests/hilfen/fenster.h"
+#include "ui/bilder/bildzeichnung.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
-#include "ui/bilder/bildzeichnung.h"
 #include "ui/fenster/stil.h"
 #include "ui/fenster/sudoku.h"
 #include "ui/hilfe/about.h"
@@ -115,34 +115,37 @@ class FensterTest : public QObject
     void toolBarPicturesAreThePaintedOnes()
     {
         QSet<QByteArray> gesehen;
-        const auto pruefe = [&gesehen](const QIcon& bild, const QImage& gemalt, int groesse,
-                                       const QString& name) {
-            QVERIFY2(!bild.isNull(), qPrintable(name));
-            const QImage gezeigt = bild.pixmap(groesse, groesse)
-                                       .toImage()
-                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(gezeigt.size(), QSize(groesse, groesse));
-            QVERIFY2(gezeigt == gemalt.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     qPrintable(name));
-            const QByteArray pixel(reinterpret_cast<const char*>(gezeigt.constBits()),
-                                   static_cast<qsizetype>(gezeigt.sizeInBytes()));
-            QVERIFY2(!gesehen.contains(pixel), qPrintable(name + QStringLiteral(" repeats")));
-            gesehen.insert(pixel);
-        };
+        const auto pruefe =
+            [&gesehen](const QIcon& bild, const QImage& gemalt, int groesse, const QString& name) {
+                QVERIFY2(!bild.isNull(), qPrintable(name));
+                const QImage gezeigt = bild.pixmap(groesse, groesse)
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(gezeigt.size(), QSize(groesse, groesse));
+                QVERIFY2(gezeigt == gemalt.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         qPrintable(name));
+                const QByteArray pixel(reinterpret_cast<const char*>(gezeigt.constBits()),
+                                       static_cast<qsizetype>(gezeigt.sizeInBytes()));
+                QVERIFY2(!gesehen.contains(pixel), qPrintable(name + QStringLiteral(" repeats")));
+                gesehen.insert(pixel);
+            };
         for (int i = 0; i < Befehlsbilder; ++i) {
-            pruefe(Befehlsbild(i), BefehlsbildGemalt(i), Befehlsbildgroesse,
+            pruefe(Befehlsbild(i),
+                   BefehlsbildGemalt(i),
+                   Befehlsbildgroesse,
                    QStringLiteral("command picture %1").arg(i));
         }
         for (int i = 0; i < Filterbilder; ++i) {
-            pruefe(Filterbild(i), FilterbildGemalt(i), Filterbildgroesse,
+            pruefe(Filterbild(i),
+                   FilterbildGemalt(i),
+                   Filterbildgroesse,
                    QStringLiteral("filter picture %1").arg(i));
         }
         QVERIFY(Befehlsbild(Befehlsbilder).isNull());
         QVERIFY(Filterbild(-1).isNull());
         // Filter button n shows filter picture n - 1; button Z10 the "off" picture.
         for (int n = 1; n <= 10; ++n) {
-            auto* knopf =
-                fenster->findChild<QToolButton*>(QStringLiteral("ToolButtonZ%1").arg(n));
+            auto* knopf = fenster->findChild<QToolButton*>(QStringLiteral("ToolButtonZ%1").arg(n));
             QVERIFY2(knopf != nullptr, qPrintable(QString::number(n)));
             QVERIFY(knopf->icon().pixmap(32, 32).toImage().convertToFormat(
                         QImage::Format_ARGB32_Premultiplied) ==
@@ -571,14 +574,17 @@ class FensterTest : public QObject
         // So do the three dialogs of the whole run, in their order, hidden, each once.
         QList<QString> dialoge;
         for (QObject* kind : fenster->children()) {
-            if (qobject_cast<TAutor*>(kind) != nullptr || qobject_cast<TInfoBox*>(kind) != nullptr ||
+            if (qobject_cast<TAutor*>(kind) != nullptr ||
+                qobject_cast<TInfoBox*>(kind) != nullptr ||
                 qobject_cast<TRegelnBox*>(kind) != nullptr) {
                 dialoge << QString::fromLatin1(kind->metaObject()->className());
                 QVERIFY(!static_cast<QWidget*>(kind)->isVisible());
             }
         }
-        QCOMPARE(dialoge, (QList<QString>{QStringLiteral("TAutor"), QStringLiteral("TInfoBox"),
-                                          QStringLiteral("TRegelnBox")}));
+        QCOMPARE(dialoge,
+                 (QList<QString>{QStringLiteral("TAutor"),
+                                 QStringLiteral("TInfoBox"),
+                                 QStringLiteral("TRegelnBox")}));
     }
 
     // The close question: No keeps the window and everything in it; Yes says good-bye and
