@@ -1,6 +1,5 @@
 #include "generator/grosseseiten.h"
 
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -11,6 +10,7 @@
 namespace
 {
 constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
+constexpr std::size_t KleineSeite = 4096;
 
 // The block HalteGrosseSeitenBereit has made ready, if any.
 std::mutex VorratSperre;
@@ -39,7 +39,11 @@ void HalteGrosseSeitenBereit(std::size_t bytes)
         return;
     }
     void* p = NeueGrosseSeiten(bytes);
-    std::memset(p, 0, bytes);
+    // One write per page is enough to have it mapped; the table fills it afterwards anyway.
+    auto* seiten = static_cast<volatile unsigned char*>(p);
+    for (std::size_t i = 0; i < bytes; i += KleineSeite) {
+        seiten[i] = 0;
+    }
     {
         const std::lock_guard<std::mutex> sperre(VorratSperre);
         if (Vorrat == nullptr) {
