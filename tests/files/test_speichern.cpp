@@ -6,6 +6,7 @@
 #include "files/eingabe.h"
 #include "files/speichern.h"
 #include "files/systemgrund.h"
+#include "tests/hilfen/dateigrenze.h"
 
 #include <gtest/gtest.h>
 
@@ -443,34 +444,6 @@ TEST_F(SpeichernTest, TwoSavesOfOneNameAtOnceBothSucceed)
     EXPECT_TRUE(ende == a || ende == b) << ende.size();
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"beide.ss"});
 }
-
-// While it lives, no file of this process may grow past `bytes`, and the signal for a write
-// beyond is ignored, as the programs ignore it.
-class TDateiGrenze
-{
-  public:
-    explicit TDateiGrenze(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Alt);
-        AltesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = Alt;
-        neu.rlim_cur = bytes;
-        Gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
-    }
-    ~TDateiGrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &Alt);
-        std::signal(SIGXFSZ, AltesSignal);
-    }
-    TDateiGrenze(const TDateiGrenze&) = delete;
-    TDateiGrenze& operator=(const TDateiGrenze&) = delete;
-
-    bool Gesetzt = false;
-
-  private:
-    rlimit Alt{};
-    void (*AltesSignal)(int) = SIG_DFL;
-};
 
 // Rule: where the folder takes no new file but the file may be written, a puzzle file is
 // rewritten in place (same inode, shorter content cut to length); any other file is refused

@@ -5,6 +5,7 @@
 
 #include "core/kandidaten.h"
 #include "files/rtfleser.h"
+#include "tests/hilfen/dateigrenze.h"
 #include "tests/hilfen/fenster.h"
 #include "ui/blatt/drucken.h"
 #include "ui/blatt/heft.h"
@@ -39,35 +40,6 @@
 
 namespace
 {
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails with
-// EFBIG, just as a write onto a full disk fails with ENOSPC, and through the same path. The
-// signal such a write raises is ignored, so that it comes back as an error.
-class TVollePlatte
-{
-  public:
-    explicit TVollePlatte(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Alt);
-        AltesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = Alt;
-        neu.rlim_cur = bytes;
-        Gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
-    }
-    ~TVollePlatte()
-    {
-        setrlimit(RLIMIT_FSIZE, &Alt);
-        std::signal(SIGXFSZ, AltesSignal);
-    }
-    TVollePlatte(const TVollePlatte&) = delete;
-    TVollePlatte& operator=(const TVollePlatte&) = delete;
-
-    bool Gesetzt = false;
-
-  private:
-    rlimit Alt{};
-    void (*AltesSignal)(int) = SIG_DFL;
-};
 
 QByteArray LiesDatei(const QString& pfad)
 {
@@ -217,7 +189,7 @@ class FehlerfaelleTest : public QObject, public WindowFixture
         const QString titel = fenster->windowTitle();
         QStringList fehler;
         {
-            const TVollePlatte platte(static_cast<rlim_t>(groesse - fehlt));
+            const TDateiGrenze platte(static_cast<rlim_t>(groesse - fehlt));
             QVERIFY(platte.Gesetzt);
             fehler = Schreibe(ziel, pfad);
         }
