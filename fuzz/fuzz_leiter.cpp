@@ -11,6 +11,7 @@
 //   11 bytes      mask of givens (81 bits)
 //   1 byte        number of strikes (0..15), then per strike a cell byte and a digit byte
 
+#include "fuzz/fuzzgitter.h"
 #include "leiter/leiter.h"
 
 #include <array>
@@ -22,82 +23,6 @@
 
 namespace
 {
-using TGitter = std::array<std::uint8_t, 81>; // digits row by row, 0 = empty
-
-void Pruefe(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Abweichung: %s\n", was);
-        std::abort();
-    }
-}
-
-struct TLeser
-{
-    const std::uint8_t* Daten;
-    std::size_t Groesse;
-    std::size_t Pos = 0;
-    std::uint8_t Byte() { return Pos < Groesse ? Daten[Pos++] : std::uint8_t{0}; }
-};
-
-// A permutation of 0..N-1, from one byte (N <= 3) or from N - 1 bytes (Fisher-Yates).
-template <int N> std::array<int, N> Permutation(TLeser& leser, bool einByte)
-{
-    std::array<int, N> p{};
-    for (int i = 0; i < N; ++i) {
-        p[static_cast<std::size_t>(i)] = i;
-    }
-    unsigned vorrat = einByte ? leser.Byte() : 0;
-    for (int i = N - 1; i > 0; --i) {
-        unsigned wahl;
-        if (einByte) {
-            wahl = vorrat % static_cast<unsigned>(i + 1);
-            vorrat /= static_cast<unsigned>(i + 1);
-        } else {
-            wahl = leser.Byte() % static_cast<unsigned>(i + 1);
-        }
-        std::swap(p[static_cast<std::size_t>(i)], p[wahl]);
-    }
-    return p;
-}
-
-// A valid solution grid: the rows of a fixed grid permuted within bands, bands permuted, the
-// same for columns, optionally transposed, and the digits relabelled.
-TGitter LiesLoesung(TLeser& leser)
-{
-    const auto ziffer = Permutation<9>(leser, false);
-    const std::uint8_t baender = leser.Byte();
-    TLeser eins{&baender, 1};
-    const auto bandFolge = Permutation<3>(eins, true);
-    const bool transponiert = (baender & 0x80) != 0;
-    std::array<std::array<int, 3>, 3> zeilenFolge{};
-    for (auto& f : zeilenFolge) {
-        f = Permutation<3>(leser, true);
-    }
-    const auto stapelFolge = Permutation<3>(leser, true);
-    std::array<std::array<int, 3>, 3> spaltenFolge{};
-    for (auto& f : spaltenFolge) {
-        f = Permutation<3>(leser, true);
-    }
-    TGitter g{};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int rr =
-                bandFolge[static_cast<std::size_t>(r / 3)] * 3 +
-                zeilenFolge[static_cast<std::size_t>(r / 3)][static_cast<std::size_t>(r % 3)];
-            const int cc =
-                stapelFolge[static_cast<std::size_t>(c / 3)] * 3 +
-                spaltenFolge[static_cast<std::size_t>(c / 3)][static_cast<std::size_t>(c % 3)];
-            const int qr = transponiert ? cc : rr;
-            const int qc = transponiert ? rr : cc;
-            const int basis = (qr * 3 + qr / 3 + qc) % 9;
-            g[static_cast<std::size_t>(r * 9 + c)] =
-                static_cast<std::uint8_t>(ziffer[static_cast<std::size_t>(basis)] + 1);
-        }
-    }
-    return g;
-}
-
 bool Sehen(int a, int b)
 {
     return a != b &&
@@ -157,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     TLeser leser{daten, groesse};
     const TLeiterOptionen optionen{(leser.Byte() & 1) != 0};
-    const TGitter loesung = LiesLoesung(leser);
+    const TGitter loesung = LiesLoesungsgitter(leser);
     TGitter raetsel{};
     for (int i = 0; i < 88; i += 8) {
         const std::uint8_t maske = leser.Byte();

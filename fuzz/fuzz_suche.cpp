@@ -20,6 +20,7 @@
 //                 spread of the Gesperrt and Markiert flags.
 
 #include "core/kandidaten.h"
+#include "fuzz/fuzzgitter.h"
 #include "search/loesen.h"
 #include "search/suche.h"
 #include "search/zaehler.h"
@@ -36,91 +37,16 @@
 
 namespace
 {
-using TGitter = std::array<std::uint8_t, 81>; // digits row by row, 0 = empty
-
-void Pruefe(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Abweichung: %s\n", was);
-        std::abort();
-    }
-}
-
-struct TLeser
-{
-    const std::uint8_t* Daten;
-    std::size_t Groesse;
-    std::size_t Pos = 0;
-    std::uint8_t Byte() { return Pos < Groesse ? Daten[Pos++] : std::uint8_t{0}; }
-    unsigned Wort()
-    {
-        const unsigned a = Byte();
-        return a | (unsigned{Byte()} << 8);
-    }
-};
-
-// A permutation of 0..n-1 drawn from one byte (n <= 3) or from n - 1 bytes (Fisher-Yates).
-template <int N> std::array<int, N> Permutation(TLeser& leser, bool einByte)
-{
-    std::array<int, N> p{};
-    for (int i = 0; i < N; ++i) {
-        p[static_cast<std::size_t>(i)] = i;
-    }
-    unsigned vorrat = einByte ? leser.Byte() : 0;
-    for (int i = N - 1; i > 0; --i) {
-        unsigned wahl;
-        if (einByte) {
-            wahl = vorrat % static_cast<unsigned>(i + 1);
-            vorrat /= static_cast<unsigned>(i + 1);
-        } else {
-            wahl = leser.Byte() % static_cast<unsigned>(i + 1);
-        }
-        std::swap(p[static_cast<std::size_t>(i)], p[wahl]);
-    }
-    return p;
-}
-
 TGitter LiesGitterForm(TLeser& leser)
 {
-    const auto ziffer = Permutation<9>(leser, false);
-    const unsigned baender = leser.Byte();
-    const bool transponiert = (baender & 0x80) != 0;
-    std::array<int, 3> bandFolge{};
-    {
-        TLeser eins{reinterpret_cast<const std::uint8_t*>(&baender), 1};
-        bandFolge = Permutation<3>(eins, true);
-    }
-    std::array<std::array<int, 3>, 3> zeilenFolge{};
-    for (auto& f : zeilenFolge) {
-        f = Permutation<3>(leser, true);
-    }
-    const auto stapelFolge = Permutation<3>(leser, true);
-    std::array<std::array<int, 3>, 3> spaltenFolge{};
-    for (auto& f : spaltenFolge) {
-        f = Permutation<3>(leser, true);
-    }
+    TGitter g = LiesLoesungsgitter(leser);
     std::uint8_t maske[11];
     for (auto& m : maske) {
         m = leser.Byte();
     }
-    TGitter g{};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int rr =
-                bandFolge[static_cast<std::size_t>(r / 3)] * 3 +
-                zeilenFolge[static_cast<std::size_t>(r / 3)][static_cast<std::size_t>(r % 3)];
-            const int cc =
-                stapelFolge[static_cast<std::size_t>(c / 3)] * 3 +
-                spaltenFolge[static_cast<std::size_t>(c / 3)][static_cast<std::size_t>(c % 3)];
-            const int qr = transponiert ? cc : rr;
-            const int qc = transponiert ? rr : cc;
-            // A valid solution grid: row q is the row 0 shifted by 3 q + q / 3.
-            const int basis = (qr * 3 + qr / 3 + qc) % 9;
-            const int i = r * 9 + c;
-            const bool gegeben = (maske[i / 8] >> (i % 8) & 1) != 0;
-            g[static_cast<std::size_t>(i)] =
-                gegeben ? static_cast<std::uint8_t>(ziffer[static_cast<std::size_t>(basis)] + 1)
-                        : 0;
+    for (int i = 0; i < 81; ++i) {
+        if ((maske[i / 8] >> (i % 8) & 1) == 0) {
+            g[static_cast<std::size_t>(i)] = 0;
         }
     }
     const int aenderungen = leser.Byte() % 8;
