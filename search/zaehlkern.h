@@ -47,6 +47,9 @@ constexpr std::uint32_t AlleFelder = (1u << 27) - 1;
 constexpr std::uint32_t SegmentBits = 01111111111u; // the lowest cell of every row/box segment
 constexpr std::uint32_t Zeile = 0x1FFu;
 constexpr std::uint32_t Kasten0 = 07u | (07u << 9) | (07u << 18); // box 0 of a band
+// The count saturates here, as ZaehleEinsDazu in zaehler.cpp does. Not shared through a header:
+// every instruction set compiles this file anew, and an inline function common to them could be
+// linked in from a build for a newer processor than the one running.
 constexpr std::uint32_t MaxLoesungen = 0x7FFFFFFFu;
 
 // Peers of each cell q of a band inside the band (row, box, column), the cell itself excluded.
