@@ -173,8 +173,9 @@ const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfueh
                      "DATEI enthält ein Rätsel je Zeile (81 Zeichen, \".\" oder \"0\" für leer; "
                      "leere Zeilen und Zeilen mit \"#\" am Anfang werden übersprungen); "
                      "Ausgabe je Rätsel eine Zeile: RÄTSEL WERT TEXT (WERT wie 4,2, \"-\" ohne "
-                     "Wert; TEXT wie die erste Zeile ohne --liste), danach die Verteilung auf die "
-                     "Bänder auf der Standardfehlerausgabe");
+                     "Wert; TEXT die Bewertung wie in der ersten Zeile ohne --liste, ohne "
+                     "\"Bewertung: \"), danach die Verteilung auf die Bänder auf der "
+                     "Standardfehlerausgabe");
     return [aufruf] {
         return aufruf->Liste ? BewerteListe(aufruf->Pfad) : BewerteDatei(aufruf->Pfad);
     };
