@@ -1,7 +1,8 @@
 // erzeugen --stufe NAME [--anzahl K] [--saat S] [--mehrdeutig] [--format zeile|ss]
 //          [--bewertung VON[-BIS] [--versuche N]]:
-// a batch of fresh puzzles at one level; with --bewertung only puzzles whose rating (0..9, see
-// search/bewertung.h) lies in the range, each found in at most N generations.
+// a batch of fresh puzzles at one level; with --bewertung only puzzles whose rating by the solving
+// ladder (leiter/leiter.h, values such as 4,2) lies in the range or the band, each found in at
+// most N generations.
 
 #include "cli/gemeinsam.h"
 #include "core/kandidaten.h"
@@ -9,12 +10,15 @@
 #include "generator/aufgabe.h"
 #include "generator/permutationen.h"
 #include "generator/schwierigkeit.h"
-#include "search/bewertung.h"
+#include "leiter/leiter.h"
+#include "leiter/texte.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -32,28 +36,78 @@ struct TErzeugenAufruf
     std::optional<std::uint64_t> Saat;
     bool Mehrdeutig = false;
     std::string Format = "zeile";
-    std::string Bewertung; // "VON" or "VON-BIS", empty for any rating
+    std::string Bewertung; // "VON", "VON-BIS" or a band's name, empty for any rating
     int Versuche = 100;
 };
 
+// A range of rating values in tenths, both ends included.
 struct TBereich
 {
     int Von = 0;
-    int Bis = BewertungProbieren;
+    int Bis = INT_MAX;
 };
 
-// "3", "3-9": digits 0..9, VON not above BIS.
-std::optional<TBereich> LiesBereich(const std::string& text)
+// "4", "4,2", "4.2": one or two digits, then optionally a comma or point and one digit; the
+// value in tenths.
+std::optional<int> LiesWert(std::string_view text)
 {
     const auto ziffer = [](char z) { return z >= '0' && z <= '9'; };
-    if (text.size() == 1 && ziffer(text[0])) {
-        return TBereich{text[0] - '0', text[0] - '0'};
+    std::size_t i = 0;
+    int wert = 0;
+    while (i < text.size() && ziffer(text[i]) && i < 2) {
+        wert = wert * 10 + (text[i++] - '0');
     }
-    if (text.size() == 3 && ziffer(text[0]) && text[1] == '-' && ziffer(text[2]) &&
-        text[0] <= text[2]) {
-        return TBereich{text[0] - '0', text[2] - '0'};
+    if (i == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    wert *= 10;
+    if (i < text.size() && (text[i] == ',' || text[i] == '.')) {
+        if (i + 2 != text.size() || !ziffer(text[i + 1])) {
+            return std::nullopt;
+        }
+        return wert + (text[i + 1] - '0');
+    }
+    return i == text.size() ? std::optional<int>(wert) : std::nullopt;
+}
+
+// A band's name ("mittel", any case): the band's values. "VON-BIS" ("2,6-4,0", "2.6-4.0",
+// "3-4"): the values from VON to BIS, VON not above BIS. "VON" alone: VON and every value above.
+std::optional<TBereich> LiesBereich(std::string_view text)
+{
+    int unten = 0;
+    for (const TBand& band : Baender()) {
+        const bool gleich = std::equal(
+            text.begin(), text.end(), band.Name.begin(), band.Name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            });
+        if (gleich) {
+            return TBereich{unten, &band == &Baender().back() ? INT_MAX : band.BisZehntel};
+        }
+        unten = band.BisZehntel + 1;
+    }
+    const std::size_t strich = text.find('-');
+    const std::optional<int> von = LiesWert(text.substr(0, strich));
+    if (!von) {
+        return std::nullopt;
+    }
+    if (strich == std::string_view::npos) {
+        return TBereich{*von, INT_MAX};
+    }
+    const std::optional<int> bis = LiesWert(text.substr(strich + 1));
+    if (!bis || *bis < *von) {
+        return std::nullopt;
+    }
+    return TBereich{*von, *bis};
+}
+
+// Whether the ladder solves `feld` from its digits with a value in `bereich`. A puzzle with more
+// than one solution, or none, has no value and lies in no range.
+bool InBereich(const TFeld& feld, const TBereich& bereich)
+{
+    const TLeiterBewertung b =
+        BewerteLeiter(LageAusText(FeldAlsText(feld)), TLeiterOptionen{.Eindeutigkeit = true});
+    return b.Status == TLeiterStatus::Geloest && b.Technik != TTechnik::Keine &&
+           b.Zehntel >= bereich.Von && b.Zehntel <= bereich.Bis;
 }
 
 std::string AlsZeile(const TFeld& feld)
@@ -102,8 +156,7 @@ int Erzeugen(const TErzeugenAufruf& aufruf)
                 gitterbau.ErzeugeLoesung(feld, zufall);
                 aufgabenbau.ErzeugeAufgabe(feld, grad, !aufruf.Mehrdeutig, zufall, suche);
             } while (!aufgabenbau.Erfolg);
-            const int zahl = bereich ? Bewerte(feld).Zahl() : 0;
-            gefunden = !bereich || (zahl >= bereich->Von && zahl <= bereich->Bis);
+            gefunden = !bereich || InBereich(feld, *bereich);
         }
         if (!gefunden) {
             if (fortschritt) {
@@ -147,6 +200,26 @@ int Erzeugen(const TErzeugenAufruf& aufruf)
     return ExitOk;
 }
 
+// "einfach (bis 2,5), mittel (2,6-3,9), ..., unmenschlich (ab 9,5)" from the band table.
+std::string BandNamen()
+{
+    std::string text;
+    int unten = 0;
+    for (const TBand& band : Baender()) {
+        text += (text.empty() ? "" : ", ") + std::string(band.Name) + " (";
+        if (unten == 0) {
+            text += "bis " + ZehntelText(band.BisZehntel);
+        } else if (&band == &Baender().back()) {
+            text += "ab " + ZehntelText(unten);
+        } else {
+            text += ZehntelText(unten) + "-" + ZehntelText(band.BisZehntel);
+        }
+        text += ")";
+        unten = band.BisZehntel + 1;
+    }
+    return text;
+}
+
 const TBefehlRegistrierung registrierung(40, [](CLI::App& app) -> TBefehlAusfuehren {
     auto* befehl = app.add_subcommand(
         "erzeugen",
@@ -165,14 +238,17 @@ const TBefehlRegistrierung registrierung(40, [](CLI::App& app) -> TBefehlAusfueh
         befehl
             ->add_option("--bewertung",
                          aufruf->Bewertung,
-                         "Nur Rätsel, deren Bewertung in VON-BIS liegt (oder genau VON): 1..8 die "
-                         "schwerste nötige Stufe von \"nächsten Schritt lösen\", 9 braucht "
-                         "Probieren; siehe \"bewerten\"")
+                         "Nur Rätsel, deren Bewertung durch die Lösungsleiter (siehe \"bewerten\") "
+                         "in VON-BIS liegt, etwa 2,6-4,0 oder 2.6-4.0 (eine Nachkommastelle); "
+                         "VON allein: ab VON aufwärts; oder der Name eines Bands (" +
+                             BandNamen() + ")")
             ->check(CLI::Validator(
                 [](std::string& text) {
-                    return LiesBereich(text) ? std::string()
-                                             : std::string("erwartet VON oder VON-BIS mit "
-                                                           "Zahlen 0..9, VON nicht größer als BIS");
+                    return LiesBereich(text)
+                               ? std::string()
+                               : std::string("erwartet VON-BIS oder VON mit Werten wie 4,2 "
+                                             "(höchstens eine Nachkommastelle), VON nicht "
+                                             "größer als BIS, oder den Namen eines Bands");
                 },
                 "VON[-BIS]"));
     befehl

@@ -1,7 +1,23 @@
 #include "generator/heft.h"
 
 #include "core/kandidaten.h"
-#include "search/bewertung.h"
+#include "leiter/texte.h"
+
+std::string HeftBewertung(const TFeld& feld)
+{
+    // The ladder counts the solutions first; the techniques that rest on one are then sound.
+    return HeftBewertung(
+        BewerteLeiter(LageAusText(FeldAlsText(feld)), TLeiterOptionen{.Eindeutigkeit = true}));
+}
+
+std::string HeftBewertung(const TLeiterBewertung& bewertung)
+{
+    if (bewertung.Band().empty()) {
+        return bewertung.Text();
+    }
+    return "Schwierigkeit " + ZehntelText(bewertung.Zehntel) + " (" +
+           std::string(bewertung.Band()) + ")";
+}
 
 bool ErzeugeHeftRaetsel(TGitterbau& gitterbau,
                         TSchwierigkeitsgrad grad,
@@ -26,7 +42,7 @@ bool ErzeugeHeftRaetsel(TGitterbau& gitterbau,
             raetsel.Loesung = voll;
             raetsel.HatLoesung = true;
             raetsel.Stufe = std::string(GradAngaben(grad).Name);
-            raetsel.Bewertung = Bewerte(feld).Kurztext();
+            raetsel.Bewertung = HeftBewertung(feld);
             return true;
         }
         if (suche.Abbruch) {
@@ -46,7 +62,7 @@ THeftRaetsel HeftRaetselAus(const TFeld& feld, TSuche& suche)
         }
     }
     BerechneKandidaten(raetsel.Aufgabe);
-    raetsel.Bewertung = Bewerte(raetsel.Aufgabe).Kurztext();
+    raetsel.Bewertung = HeftBewertung(raetsel.Aufgabe);
     if (ZaehleFelder(raetsel.Aufgabe) == Groesse * Groesse) {
         raetsel.Loesung = raetsel.Aufgabe;
         raetsel.HatLoesung = !SucheKonflikt(raetsel.Aufgabe);

@@ -1,13 +1,15 @@
 #pragma once
 
 // The puzzles of a puzzle booklet: each with its solution for the answer key, the level it was
-// generated at and its rating (search/bewertung.h). Drawing the pages is the front ends' business.
+// generated at and its rating by the solving ladder (leiter/leiter.h). Drawing the pages is the
+// front ends' business.
 
 #include "core/feld.h"
 #include "core/zufall.h"
 #include "generator/aufgabe.h"
 #include "generator/permutationen.h"
 #include "generator/schwierigkeit.h"
+#include "leiter/leiter.h"
 #include "search/suche.h"
 
 #include <optional>
@@ -19,7 +21,7 @@ struct THeftRaetsel
     TFeld Loesung; // the solution (valid only with HatLoesung)
     bool HatLoesung = false;
     std::string Stufe;     // the level's name; empty for a puzzle that was not generated here
-    std::string Bewertung; // TBewertung::Kurztext of the puzzle; empty when none is known
+    std::string Bewertung; // HeftBewertung of the puzzle; empty when none is known
 };
 
 // How the grids of a booklet page stand: `ProSeite` grids of one size in `Zeilen` rows of
@@ -91,6 +93,14 @@ constexpr bool HeftProSeiteErlaubt(int proSeite)
 {
     return proSeite != HeftLoesungenProSeite && HeftRasterFuer(proSeite).has_value();
 }
+
+// The rating a booklet prints: the ladder's value and band, "Schwierigkeit 4,2 (mittel)", never
+// the technique of the hardest step, which would give the way away; for a puzzle without a value
+// the ladder's word for it ("schon gelöst", "keine Lösung", "mehrere Lösungen").
+std::string HeftBewertung(const TFeld& feld);
+// The same words for a rating already made (the window's status names a generated puzzle's
+// rating so).
+std::string HeftBewertung(const TLeiterBewertung& bewertung);
 
 // One puzzle at `grad` as the generate command makes it (uniquely solvable), with the complete
 // grid it was cut from as its solution. A run without success (attempts used up) starts again

@@ -1,7 +1,7 @@
 #include "ui/dialoge/sammlungswahl.h"
 
 #include "files/eingabe.h"
-#include "search/bewertung.h"
+#include "leiter/leiter.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -86,12 +86,17 @@ QString RaetselAnfang(const std::array<std::uint8_t, 81>& ziffern, int zeichen)
 
 std::string RaetselBewertung(const TLeseErgebnis& ergebnis, std::size_t nummer)
 {
-    TFeld feld;
     const std::array<std::uint8_t, 81>& ziffern = RaetselZiffern(ergebnis, nummer);
-    for (int i = 0; i < 81; ++i) {
-        feld[i % Groesse][i / Groesse].Wert = ziffern[static_cast<std::size_t>(i)];
+    std::string text(81, '.');
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (ziffern[i] != 0) {
+            text[i] = static_cast<char>('0' + ziffern[i]);
+        }
     }
-    return Bewerte(feld).Text();
+    const TLeiterBewertung b =
+        BewerteLeiter(LageAusText(text), TLeiterOptionen{.Eindeutigkeit = true});
+    const std::string_view band = b.Band();
+    return b.Text() + (band.empty() ? "" : ", " + std::string(band));
 }
 
 std::function<int(QWidget*, const QString&, const TLeseErgebnis&)> WaehleAusSammlung =

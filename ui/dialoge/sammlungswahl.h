@@ -16,8 +16,9 @@ class QWidget;
 // The first characters of a puzzle as the chooser shows them, "." for empty cells.
 QString RaetselAnfang(const std::array<std::uint8_t, 81>& ziffern, int zeichen = 27);
 
-// The rating of puzzle `nummer` (from 0) of a collection, as "bewerten" gives it
-// (TBewertung::Text).
+// The rating of puzzle `nummer` (from 0) of a collection by the solving ladder, as "bewerten"
+// gives it: "Schwierigkeit 4,2 – XY-Flügel (XY-Wing), mittel", or "mehrere Lösungen" and the
+// like for a puzzle without a value.
 std::string RaetselBewertung(const TLeseErgebnis& ergebnis, std::size_t nummer);
 
 // Shows the chooser for the collection `ergebnis` read from the file `name`; returns the index

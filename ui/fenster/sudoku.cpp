@@ -108,6 +108,8 @@ const TBefehlEintrag Befehlstabelle[] = {
      .Handler = &TSG::GenieClick},
     {.Menue = Optionen, .Name = "Wahnsinn", .Text = "&Wahnsinn", .Art = TArt::Radio,
      .Handler = &TSG::WahnsinnClick},
+    {.Menue = Optionen, .Name = "NachSchwierigkeit", .Text = "&Rätsel nach Schwierigkeit …",
+     .Trenner = true, .Handler = &TSG::NachSchwierigkeitClick},
     {.Menue = Optionen, .Name = "ZeigKandidaten", .Text = "zeige Möglichkeiten",
      .Kuerzel = "Ctrl+W", .Trenner = true, .Art = TArt::Schalter, .Knopf = 23,
      .Hinweis = "zeige die Kandidaten", .Bild = 11, .Handler = &TSG::ZeigKandidatenClick},

@@ -6,9 +6,10 @@
 #include "core/feld.h"
 #include "core/historie.h"
 #include "core/zufall.h"
+#include "generator/aufgabe.h"
 #include "generator/permutationen.h"
 #include "generator/schwierigkeit.h"
-#include "search/bewertung.h"
+#include "leiter/leiter.h"
 #include "stepsolver/tipp.h"
 
 #include <QHash>
@@ -67,9 +68,10 @@ class TSG : public QMainWindow
     // The step the next-step command took last and the grid before it, for "Schritt erklären".
     TSchritt LetzterSchritt;
     TFeld VorLetztemSchritt;
-    // The rating of the puzzle BewertetesRaetsel (its digits as FeldAlsText gives them), made
-    // after each generation or on request; asked again for the same puzzle it is not redone.
-    std::optional<TBewertung> Bewertung;
+    // The solving ladder's rating of the puzzle BewertetesRaetsel (its digits as FeldAlsText
+    // gives them), made after each generation or on request; asked again for the same puzzle it
+    // is not redone.
+    std::optional<TLeiterBewertung> Bewertung;
     std::string BewertetesRaetsel;
 
     // ---- Controls ---------------------------------------------------------------------------
@@ -140,6 +142,9 @@ class TSG : public QMainWindow
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;
+    // "Rätsel nach Schwierigkeit …" gives up after this many generated puzzles that rate
+    // outside the chosen band (a try takes about two milliseconds).
+    std::int32_t BandVersuche = 2000;
     // A generation or a solve is running (its commands are switched off meanwhile).
     bool LaeuftSuche() const { return LaufendeSuche != nullptr; }
 
@@ -161,6 +166,7 @@ class TSG : public QMainWindow
     void ExtremClick();
     void GenieClick();
     void WahnsinnClick();
+    void NachSchwierigkeitClick();
     // Options
     void ZeigKandidatenClick();
     void LockClick();
@@ -204,6 +210,16 @@ class TSG : public QMainWindow
     std::optional<TSchwierigkeitsgrad> GewaehlterGrad() const;
     void WaehleGrad(TSchwierigkeitsgrad grad);
     void SchliesseNachLauf();
+    // Makes a puzzle at `grad` in `neu` (a fresh full grid, then the clue removal, checking
+    // each removal for a unique solution when `eindeutig`) under the running search `suche`;
+    // returns the clue removal with its report (Erfolg as it was before without a level).
+    TAufgabenbau ErzeugeRaetsel(TFeld& neu,
+                                std::optional<TSchwierigkeitsgrad> grad,
+                                bool eindeutig,
+                                TSuche& suche);
+    // A generated puzzle becomes the game: its digits locked, history restarted, selection
+    // (4, 4), the fill count in the status; `bewertung` is kept as its rating.
+    void NimmErzeugtes(const TFeld& neu, const TLeiterBewertung& bewertung);
 
     // Opening's common end: the puzzle (of a collection: the one the player chooses) becomes the
     // locked givens, history restarted, caption "Sudoku   " + name; a puzzle whose digits break
@@ -223,6 +239,10 @@ class TSG : public QMainWindow
     // the window only when `oeffnen` is set.
     void ZeigeErklaerung(bool oeffnen);
 };
+
+// The solving ladder's rating of the puzzle given by the digits of `feld` (candidates and flags
+// are not read), as "Rätsel bewerten" shows it (sudoku_bewertung.cpp).
+TLeiterBewertung BewerteRaetsel(const TFeld& feld);
 
 // The program's own pictures, painted in code (sudoku_bilder.cpp).
 QIcon Befehlsbild(int index); // the 16 command pictures, 16 x 16

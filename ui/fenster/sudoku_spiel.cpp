@@ -8,10 +8,12 @@
 
 #include "core/kandidaten.h"
 #include "generator/aufgabe.h"
+#include "generator/heft.h"
 #include "search/loesen.h"
 #include "search/suche.h"
 #include "stepsolver/schritt.h"
 #include "ui/dialoge/dialoge.h"
+#include "ui/dialoge/schwierigkeitswahl.h"
 #include "ui/fenster/gitter.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 namespace
 {
@@ -30,6 +33,29 @@ namespace
 QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString Wartetext =
+    QStringLiteral("Dies kann einige Minuten dauern ... bitte warten(Abbruch mit ESC)");
+
+// The level "Rätsel nach Schwierigkeit …" generates at for each band of the ladder's rating
+// (Baender): the level whose puzzles most often rate in the band. With the uniqueness check the
+// clue removal gets stuck near 28 givens from Experte on, so those levels differ little: about
+// 70 % of their puzzles are "einfach", 10 % each "mittel", "knifflig" and "anspruchsvoll", one
+// in 300 "teuflisch", and "unmenschlich" hardly ever comes out.
+constexpr TSchwierigkeitsgrad BandGrade[] = {
+    TSchwierigkeitsgrad::Leicht,
+    TSchwierigkeitsgrad::Genie,
+    TSchwierigkeitsgrad::Wahnsinn,
+    TSchwierigkeitsgrad::Extrem,
+    TSchwierigkeitsgrad::Wahnsinn,
+    TSchwierigkeitsgrad::Wahnsinn,
+};
+
+TSchwierigkeitsgrad GradFuerBand(std::size_t band)
+{
+    assert(Baender().size() == std::size(BandGrade));
+    return BandGrade[std::min(band, std::size(BandGrade) - 1)];
 }
 
 } // namespace
@@ -262,26 +288,53 @@ void TSG::WahnsinnClick()
     WaehleGrad(TSchwierigkeitsgrad::Wahnsinn);
 }
 
+TAufgabenbau TSG::ErzeugeRaetsel(TFeld& neu,
+                                 std::optional<TSchwierigkeitsgrad> grad,
+                                 bool eindeutig,
+                                 TSuche& suche)
+{
+    TAufgabenbau bau;
+    bau.Erfolg = Erfolg;
+    Gitterbau.ErzeugeLoesung(neu, Zufall);
+    BerechneKandidaten(neu);
+    bau.ErzeugeAufgabe(neu, grad, eindeutig, Zufall, suche);
+    return bau;
+}
+
+void TSG::NimmErzeugtes(const TFeld& neu, const TLeiterBewertung& bewertung)
+{
+    Feld = neu;
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            Feld[c][r].Gesperrt = Feld[c][r].Wert != 0;
+            Feld[c][r].Markiert = false;
+        }
+    }
+    StarteHistorie();
+    Ausgabe->repaint();
+    WaehleFeld(4, 4);
+    ZeigeFuellstand(false);
+    StatusAnzeige->repaint();
+    // Kept, so "Rätsel bewerten" answers at once for the generated puzzle.
+    Bewertung = bewertung;
+    BewertetesRaetsel = FeldAlsText(Feld);
+}
+
 void TSG::StartClick()
 {
     const std::optional<TSchwierigkeitsgrad> grad = GewaehlterGrad();
     SetzeBeschriftung(QString::fromStdString(NummeriereTitel(Beschriftung().toStdString(), grad)));
-    SetzeStatus(
-        0, QStringLiteral("Dies kann einige Minuten dauern ... bitte warten(Abbruch mit ESC)"));
+    SetzeStatus(0, Wartetext);
     StatusAnzeige->repaint();
     Abbruch = false;
 
     // The puzzle is built aside and only replaces Feld when it is complete.
     TFeld neu;
     TAufgabenbau bau;
-    bau.Erfolg = Erfolg;
     TSuche suche;
     {
         const TLauf lauf(*this, suche);
-        Gitterbau.ErzeugeLoesung(neu, Zufall);
-        BerechneKandidaten(neu);
-        bau.ErzeugeAufgabe(
-            neu, grad, Befehl(QStringLiteral("Eindeutig"))->isChecked(), Zufall, suche);
+        bau = ErzeugeRaetsel(neu, grad, Befehl(QStringLiteral("Eindeutig"))->isChecked(), suche);
     }
     if (SchliessenNachLauf) {
         SchliesseNachLauf();
@@ -303,22 +356,70 @@ void TSG::StartClick()
         NeuClick();
         return;
     }
+    NimmErzeugtes(neu, BewerteRaetsel(neu));
+}
 
-    Feld = neu;
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            Feld[c][r].Gesperrt = Feld[c][r].Wert != 0;
-            Feld[c][r].Markiert = false;
+void TSG::NachSchwierigkeitClick()
+{
+    const int band = WaehleBand(this);
+    if (band < 0) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(band);
+    const TSchwierigkeitsgrad grad = GradFuerBand(index);
+    const TBandBereich bereich = BandBereich(index);
+    SetzeStatus(0, Wartetext);
+    StatusAnzeige->repaint();
+    Abbruch = false;
+
+    // Each try is a generation at the band's level, rated by the ladder; the first that rates in
+    // the band is taken. The uniqueness option is on whatever the menu says: only a puzzle with
+    // one solution has a rating.
+    TFeld neu;
+    TAufgabenbau bau;
+    std::optional<TLeiterBewertung> gefunden;
+    TSuche suche;
+    {
+        const TLauf lauf(*this, suche);
+        for (int versuch = 0; versuch < BandVersuche && !gefunden && !Abbruch; ++versuch) {
+            bau = ErzeugeRaetsel(neu, grad, true, suche);
+            if (!bau.Erfolg) {
+                continue;
+            }
+            const TLeiterBewertung b = BewerteRaetsel(neu);
+            if (!b.Band().empty() && b.Zehntel >= bereich.Von && b.Zehntel <= bereich.Bis) {
+                gefunden = b;
+            }
+            // The rating is no search: the events waiting since its start are handled here.
+            suche.NachVersuch();
         }
     }
-    StarteHistorie();
-    Ausgabe->repaint();
-    WaehleFeld(4, 4);
-    ZeigeFuellstand(false);
-    StatusAnzeige->repaint();
-    // Rated now, so "Rätsel bewerten" answers at once for the generated puzzle.
-    Bewertung = Bewerte(Feld);
-    BewertetesRaetsel = FeldAlsText(Feld);
+    if (SchliessenNachLauf) {
+        SchliesseNachLauf();
+        return;
+    }
+    if (!gefunden) {
+        SetzeStatus(0, Abbruch ? QStringLiteral("Erzeugung abgebrochen") : QString());
+        if (!Abbruch) {
+            showMessage(
+                this,
+                MessageType::Information,
+                QStringLiteral("In %1 Versuchen ergab sich kein Rätsel der Schwierigkeit "
+                               "\u201e%2\u201c. Ein neuer Anlauf oder ein leichteres Band kann "
+                               "helfen.")
+                    .arg(BandVersuche)
+                    .arg(Text(Baender()[index].Name)));
+            ZeigeFuellstand(false);
+        }
+        return;
+    }
+    SetzeBeschriftung(QString::fromStdString(NummeriereTitel(Beschriftung().toStdString(), grad)));
+    Erfolg = true;
+    Streichungen = bau.Streichungen;
+    NimmErzeugtes(neu, *gefunden);
+    SetzeStatus(0,
+                QString::fromStdString(HeftBewertung(*gefunden)) + QStringLiteral(" \u2013 ") +
+                    StatusText(0));
 }
 
 void TSG::AusgabeDrawCell(QPainter& maler, int spalte, int zeile, const QRect& rechteck)

@@ -17,26 +17,6 @@ QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// The puzzle to rate: the locked givens, or every digit when none is locked.
-TFeld Raetsel(const TFeld& feld)
-{
-    TFeld raetsel;
-    bool gesperrt = false;
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            gesperrt = gesperrt || feld[c][r].Gesperrt;
-        }
-    }
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            if (!gesperrt || feld[c][r].Gesperrt) {
-                raetsel[c][r].Wert = feld[c][r].Wert;
-            }
-        }
-    }
-    return raetsel;
-}
 } // namespace
 
 bool TSG::TippGilt() const
@@ -99,16 +79,4 @@ void TSG::ZeigeErklaerung(bool oeffnen)
                                       "Schritt, \u201en\u00e4chsten Schritt l\u00f6sen\u201c "
                                       "f\u00fchrt ihn aus. Dieses Fenster erkl\u00e4rt ihn dann."));
     }
-}
-
-void TSG::BewertenClick()
-{
-    const TFeld raetsel = Raetsel(Feld);
-    const std::string text = FeldAlsText(raetsel);
-    if (!Bewertung || BewertetesRaetsel != text) {
-        Bewertung = Bewerte(raetsel);
-        BewertetesRaetsel = text;
-    }
-    QString bericht = Text(Bewertung->Bericht()).trimmed();
-    showMessage(this, MessageType::Information, bericht);
 }

@@ -6,7 +6,7 @@
 
 #include "core/kandidaten.h"
 #include "generator/heft.h"
-#include "search/bewertung.h"
+#include "leiter/techniken.h"
 #include "search/suche.h"
 
 #include <QImage>
@@ -326,7 +326,8 @@ class TestHeft : public QObject
             const TFeld loesung = FeldAusText(loesungen[n]);
             QVERIFY2(ZaehleFelder(aufgabe) >= 17, qPrintable(QString::number(n)));
             QVERIFY2(LoestAufgabe(aufgabe, loesung), qPrintable(QString::number(n)));
-            const QString bewertung = QString::fromStdString(Bewerte(aufgabe).Kurztext());
+            const QString bewertung = QString::fromStdString(HeftBewertung(aufgabe));
+            QVERIFY2(bewertung.startsWith(QStringLiteral("Schwierigkeit ")), qPrintable(bewertung));
             QVERIFY2(raetselText.contains(
                          QStringLiteral("Nr. %1 \u00b7 Leicht \u00b7 %2").arg(n).arg(bewertung)),
                      qPrintable(raetselText));
@@ -335,6 +336,51 @@ class TestHeft : public QObject
             TSuche suche;
             ZaehleLoesungen(mitKandidaten, suche);
             QCOMPARE(suche.Loesungen, 1);
+        }
+        // The rating never names a technique: that would give the way away.
+        for (const TTechnikEintrag& e : Techniken()) {
+            for (const std::string_view name : {e.Name, e.Kurzname}) {
+                const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
+                QVERIFY2(!raetselText.contains(n, Qt::CaseInsensitive), qPrintable(n));
+            }
+        }
+    }
+
+    // A caption names the number, the level and the ladder's value with its band, and no
+    // technique; a puzzle without a value names why.
+    void captionNamesValueAndBandButNoTechnique_data()
+    {
+        QTest::addColumn<QString>("raetsel");
+        QTest::addColumn<QString>("ueberschrift");
+        QTest::newRow("singles")
+            << QStringLiteral("5.6.8.1.4...7.6....8...2.......3....3..17...542......7....2..8..64."
+                              "5...1.1.......")
+            << QStringLiteral("Nr. 3 \u00b7 Schwierigkeit 1,5 (einfach)");
+        QTest::newRow("unique rectangle")
+            << QStringLiteral("1.........4..59....653....42..6...47.7..4...6.....58.......3.2...2."
+                              ".7..5......61.")
+            << QStringLiteral("Nr. 3 \u00b7 Schwierigkeit 4,5 (knifflig)");
+        QTest::newRow("nested forcing chain")
+            << QStringLiteral("..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4"
+                              "....3......97..")
+            << QStringLiteral("Nr. 3 \u00b7 Schwierigkeit 10,7 (unmenschlich)");
+        QTest::newRow("several solutions")
+            << QString(81, QLatin1Char('.')) << QStringLiteral("Nr. 3 \u00b7 mehrere Lösungen");
+    }
+    void captionNamesValueAndBandButNoTechnique()
+    {
+        QFETCH(QString, raetsel);
+        QFETCH(QString, ueberschrift);
+        TSuche suche;
+        const THeftRaetsel r = HeftRaetselAus(FeldAusText(raetsel.toStdString()), suche);
+        QCOMPARE(HeftUeberschrift(r, 3, false), ueberschrift);
+        QCOMPARE(HeftUeberschrift(r, 3, true), QStringLiteral("Lösung Nr. 3"));
+        const QString text = HeftUeberschrift(r, 3, false);
+        for (const TTechnikEintrag& e : Techniken()) {
+            for (const std::string_view name : {e.Name, e.Kurzname}) {
+                const QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
+                QVERIFY2(!text.contains(n, Qt::CaseInsensitive), qPrintable(n));
+            }
         }
     }
 };

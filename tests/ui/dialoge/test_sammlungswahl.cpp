@@ -1,7 +1,6 @@
 // The collection chooser as a player sees it: the rows, and the rating of the chosen puzzle
 // below them, following the selection.
 #include "files/ssdatei.h"
-#include "search/bewertung.h"
 #include "ui/dialoge/sammlungswahl.h"
 
 #include <QApplication>
@@ -15,17 +14,11 @@
 
 namespace
 {
-// An easy puzzle the stages finish, and one they cannot (it needs trial and error).
+// A puzzle of singles, and one whose hardest step is a Unique Rectangle.
 constexpr const char* Leicht =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+    "5.6.8.1.4...7.6....8...2.......3....3..17...542......7....2..8..64.5...1.1.......";
 constexpr const char* Schwer =
-    "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...";
-
-QString Erwartet(const char* text81)
-{
-    return QStringLiteral("Bewertung: ") +
-           QString::fromStdString(Bewerte(FeldAusText(text81)).Text());
-}
+    "1.........4..59....653....42..6...47.7..4...6.....58.......3.2...2..7..5......61.";
 } // namespace
 
 class SammlungswahlTest : public QObject
@@ -56,9 +49,13 @@ class SammlungswahlTest : public QObject
         const int gewaehlt = WaehleAusSammlung(nullptr, QStringLiteral("liste.txt"), ergebnis);
         QVERIFY(gesehen);
         QCOMPARE(gewaehlt, 1);
-        QCOMPARE(gelesen, QStringList({Erwartet(Leicht), Erwartet(Schwer)}));
-        QVERIFY(gelesen[0].contains(QStringLiteral("ohne Probieren")));
-        QVERIFY(gelesen[1].contains(QStringLiteral("braucht Probieren")));
+        QCOMPARE(gelesen,
+                 QStringList({QStringLiteral("Bewertung: Schwierigkeit 1,5 – Verstecktes "
+                                             "Einzelfeld in Zeile oder Spalte (Hidden Single), "
+                                             "einfach"),
+                              QStringLiteral("Bewertung: Schwierigkeit 4,5 – "
+                                             "Eindeutigkeits-Rechteck Typ 1 (Unique Rectangle "
+                                             "Type 1), knifflig")}));
     }
 
     // Rule: the question names the file as plain text, escaped as the messages name files:

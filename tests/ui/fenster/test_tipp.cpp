@@ -1,6 +1,5 @@
-// The graded hint, the explanation window and the rating, driven like a player.
+// The graded hint and the explanation window, driven like a player.
 #include "core/kandidaten.h"
-#include "search/bewertung.h"
 #include "stepsolver/erklaerung.h"
 #include "stepsolver/tipp.h"
 #include "tests/hilfen/fenster.h"
@@ -205,37 +204,6 @@ class TippTest : public QObject, public WindowFixture
         QVERIFY(hilfe != nullptr);
         QVERIFY(hilfe->isVisible());
         QCOMPARE(hilfe->Text->source().fragment(), erklaerung->Thema());
-    }
-
-    // The rating is made with every generation and shown on request without being redone;
-    // a puzzle typed in or opened is rated when asked.
-    void ratingIsKeptAfterGenerationAndShownOnRequest()
-    {
-        Menue("Leicht");
-        Menue("Start");
-        QVERIFY(fenster->Bewertung.has_value());
-        QCOMPARE(fenster->BewertetesRaetsel, FeldAlsText(fenster->Feld));
-        const TBewertung frisch = Bewerte(fenster->Feld);
-        QCOMPARE(fenster->Bewertung->Text(), frisch.Text());
-        QCOMPARE(fenster->Bewertung->Schritte, frisch.Schritte);
-
-        // Marked, so that a recomputation would show.
-        fenster->Bewertung->Probierzweige = 12345;
-        fenster->Bewertung->Urteil = TUrteil::BrauchtProbieren;
-        Menue("Bewerten");
-        auto meldungen = skript->records(DialogRecord::Kind::Message);
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen.last().text.startsWith(
-            QStringLiteral("Bewertung: braucht Probieren (12345 Probierzweige)")));
-
-        skript->clear();
-        Lade(Einfach);
-        Menue("Bewerten");
-        meldungen = skript->records(DialogRecord::Kind::Message);
-        QCOMPARE(meldungen.size(), 1);
-        QCOMPARE(meldungen.last().text,
-                 QStringLiteral("Bewertung: ohne Probieren lösbar, schwerste Stufe: sichtbares "
-                                "Einzelfeld (1 von 8)\n49 Schritte:\n  sichtbares Einzelfeld: 49"));
     }
 };
 
