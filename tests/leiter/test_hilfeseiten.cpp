@@ -123,18 +123,19 @@ class HilfeSeiten : public testing::Test
 };
 
 // Each technique's anchor is a target, the pages follow the table's order, the contents list
-// links them in that order, and each page names its techniques in its sentences.
+// on the first page links them in that order, and each page names its techniques in its sentences.
 TEST_F(HilfeSeiten, EveryTechniqueHasItsPageInTableOrder)
 {
-    const std::size_t inhalt = Html.find("<a href=\"#Techniken\">");
-    ASSERT_NE(inhalt, std::string::npos);
+    const std::string inhalt = Seite(Html, "HelpIndex");
+    const std::size_t techniken = inhalt.find("<a href=\"#Techniken\">");
+    ASSERT_NE(techniken, std::string::npos);
     std::size_t letzteSeite = 0;
-    std::size_t letzterVerweis = inhalt;
+    std::size_t letzterVerweis = techniken;
     std::string_view letzterAnker;
     for (const TTechnikEintrag& e : Techniken()) {
         const std::size_t seite = Html.find(Ziel(e.Anker));
         ASSERT_NE(seite, std::string::npos) << e.Anker;
-        const std::size_t verweis = Html.find("<a href=\"#" + std::string(e.Anker) + "\">");
+        const std::size_t verweis = inhalt.find("<a href=\"#" + std::string(e.Anker) + "\">");
         ASSERT_NE(verweis, std::string::npos) << e.Anker;
         if (e.Anker != letzterAnker) {
             EXPECT_GT(seite, letzteSeite) << e.Anker << " after " << letzterAnker;
@@ -151,22 +152,21 @@ TEST_F(HilfeSeiten, EveryTechniqueHasItsPageInTableOrder)
 }
 
 // The scale's page lists every band with the range of values Baender() gives it, in a table
-// row "name | range", and the rating page and the contents link to it.
+// row "name | range", and the contents and the rating page link to it.
 TEST_F(HilfeSeiten, RatingBandsStandWithTheirRanges)
 {
     const std::string seite = Seite(Html, "Schwierigkeit");
     ASSERT_FALSE(seite.empty());
     EXPECT_NE(Seite(Html, "Bewertung").find("<a href=\"#Schwierigkeit\">"), std::string::npos);
-    EXPECT_NE(Html.find("<a href=\"#Schwierigkeit\">"), Html.rfind("<a href=\"#Schwierigkeit\">"))
-        << "linked from the contents and from the rating page";
+    EXPECT_NE(Seite(Html, "HelpIndex").find("<a href=\"#Schwierigkeit\">"), std::string::npos);
     int unten = -1;
     const auto baender = Baender();
     for (std::size_t i = 0; i < baender.size(); ++i) {
         const TBand& b = baender[i];
-        std::string bereich = unten < 0 ? "bis " + ZehntelText(b.BisZehntel)
-                              : i + 1 == baender.size()
-                                  ? "ab " + ZehntelText(unten)
-                                  : ZehntelText(unten) + " bis " + ZehntelText(b.BisZehntel);
+        const std::string bereich = unten < 0 ? "bis " + ZehntelText(b.BisZehntel)
+                                    : i + 1 == baender.size()
+                                        ? "ab " + ZehntelText(unten)
+                                        : ZehntelText(unten) + " bis " + ZehntelText(b.BisZehntel);
         const std::string zeile =
             "<tr><td>" + std::string(b.Name) + "</td><td>" + bereich + "</td>";
         EXPECT_NE(seite.find(zeile), std::string::npos) << zeile;
