@@ -4,6 +4,7 @@
 #include "search/bewertung.h"
 #include "ui/dialoge/sammlungswahl.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -40,6 +41,7 @@ class SammlungswahlTest : public QObject
         QCOMPARE(AnzahlRaetsel(ergebnis), std::size_t{2});
 
         QStringList gelesen;
+        QString tabellenname;
         bool gesehen = false;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -48,6 +50,7 @@ class SammlungswahlTest : public QObject
             auto* bewertung = dialog->findChild<QLabel*>(QStringLiteral("Bewertung"));
             QVERIFY(tabelle != nullptr && bewertung != nullptr);
             gelesen << bewertung->text();
+            tabellenname = QAccessible::queryAccessibleInterface(tabelle)->text(QAccessible::Name);
             tabelle->setCurrentCell(1, 0);
             gelesen << bewertung->text();
             gesehen = true;
@@ -59,6 +62,8 @@ class SammlungswahlTest : public QObject
         QCOMPARE(gelesen, QStringList({Erwartet(Leicht), Erwartet(Schwer)}));
         QVERIFY(gelesen[0].contains(QStringLiteral("ohne Probieren")));
         QVERIFY(gelesen[1].contains(QStringLiteral("braucht Probieren")));
+        // A screen reader names the table.
+        QCOMPARE(tabellenname, QStringLiteral("Rätsel der Sammlung"));
     }
 
     // Rule: the question names the file as plain text, escaped as the messages name files:
