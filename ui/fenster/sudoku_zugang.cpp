@@ -61,13 +61,13 @@ void TSG::RichteZugangEin()
         // Screen readers ignore a label's new name; every message is announced as well.
         LiesNamenVor(meldung, [this](const QString& text) { Melde(text); });
     }
+    if (auto* stufe = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel1"))) {
+        stufe->setAccessibleDescription(QStringLiteral("Schwierigkeitsstufe"));
+    }
     // The announcements' object: never shown, only heard (SendeAnsage).
     auto* ansage = new QWidget(this);
     ansage->setObjectName(QStringLiteral("Ansage"));
     ansage->hide();
-    if (auto* stufe = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel1"))) {
-        stufe->setAccessibleDescription(QStringLiteral("Schwierigkeitsstufe"));
-    }
 
     ErzeugeFiltermenue();
 

@@ -1,5 +1,5 @@
 // The collection chooser as a player sees it: the rows, and the rating of the chosen puzzle
-// below them, following the selection.
+// below them, following the selection; for a screen reader the table has a name.
 #include "files/ssdatei.h"
 #include "search/bewertung.h"
 #include "ui/dialoge/sammlungswahl.h"
