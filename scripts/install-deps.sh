@@ -7,7 +7,7 @@
 #   update-mime-database shared-mime-info · gio libglib2.0-bin · xdg-mime xdg-utils
 #   mimetype libfile-mimeinfo-perl · man man-db · lintian lintian · dpkg-shlibdeps dpkg-dev
 #   file file · gzip gzip · pdfinfo, pdftotext poppler-utils · readelf binutils
-#   clang-format clang-format
+#   clang-format clang-format · orca orca (the screen reader of test_orca.sh, run without sound)
 #   qqwing qqwing (regenerates the qqwing puzzle sets that tests/data/puzzles describes)
 # The runtimes of g++'s AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer come
 # with build-essential; they are named for the sanitizer test run all the same.
@@ -25,7 +25,7 @@ pakete=(
     poppler-utils qqwing
     dpkg-dev file gzip man-db lintian binutils
     shared-mime-info desktop-file-utils appstream libglib2.0-bin xdg-utils libfile-mimeinfo-perl
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi orca
 )
 
 als_root=()

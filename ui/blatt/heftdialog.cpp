@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -171,6 +172,18 @@ void DruckeRaetselheft(QWidget* eltern,
         QString fehler;
         if (!SchreibeHeftPdf(name, heft, fehler)) {
             showMessage(eltern, MessageType::Error, kopf + SchreibFehlerText(name, fehler));
+            return;
+        }
+        // Confirmed in the status line of the window that asked, which also announces it to a
+        // screen reader; a window without one (SetzeStatus) gets no confirmation.
+        if (eltern != nullptr &&
+            eltern->metaObject()->indexOfMethod("SetzeStatus(int,QString)") >= 0) {
+            QMetaObject::invokeMethod(eltern,
+                                      "SetzeStatus",
+                                      Q_ARG(int, 0),
+                                      Q_ARG(QString,
+                                            QStringLiteral("Das Rätselheft wurde gespeichert: ") +
+                                                QFileInfo(name).fileName()));
         }
         return;
     }

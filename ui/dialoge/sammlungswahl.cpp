@@ -29,6 +29,7 @@ int ZeigeSammlungswahl(QWidget* eltern, const QString& name, const TLeseErgebnis
     layout->addWidget(frage);
     auto* tabelle = new QTableWidget(anzahl, 2, &dialog);
     tabelle->setObjectName(QStringLiteral("Sammlung"));
+    tabelle->setAccessibleName(QStringLiteral("Rätsel der Sammlung"));
     tabelle->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Anfang")});
     tabelle->verticalHeader()->hide();
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);

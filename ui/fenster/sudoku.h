@@ -98,7 +98,10 @@ class TSG : public QMainWindow
     QHash<QString, bool> SperreBefehle();
     void GibBefehleFrei(const QHash<QString, bool>& zustaende);
     QString StatusText(int panel) const;
-    void SetzeStatus(int panel, const QString& text);
+    // Invokable by name, so that windows that cannot know this one (the booklet) report here.
+    Q_INVOKABLE void SetzeStatus(int panel, const QString& text);
+    // Says `satz` through the screen reader at once; nothing is shown (sudoku_zugang.cpp).
+    void Melde(const QString& satz);
     // The caption, which doubles as the puzzle's working file name, as the player reads it.
     // Qt takes "[*]" in a window title for the mark of unsaved changes and hides it; a caption
     // holding a file name with "[*]" is therefore stored with each "[*]" doubled, which Qt shows

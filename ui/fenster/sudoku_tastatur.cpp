@@ -12,13 +12,19 @@
 namespace
 {
 
-// True when `ziffer` stands in a peer of (spalte, zeile): another cell of its row, column or box.
-bool StehtBeiNachbarn(const TFeld& feld, int ziffer, int spalte, int zeile)
+// The unit in which `ziffer` stands in a peer of (spalte, zeile), as it is read out: "Zeile 5",
+// "Spalte 3" or "Block 4" (counted from 1, boxes row by row), looked for in that order; empty
+// when no other cell of its row, column or box holds it.
+QString EinheitMit(const TFeld& feld, int ziffer, int spalte, int zeile)
 {
     for (int k = 0; k < 9; ++k) {
-        if ((k != spalte && feld[k][zeile].Wert == ziffer) ||
-            (k != zeile && feld[spalte][k].Wert == ziffer)) {
-            return true;
+        if (k != spalte && feld[k][zeile].Wert == ziffer) {
+            return QStringLiteral("Zeile %1").arg(zeile + 1);
+        }
+    }
+    for (int k = 0; k < 9; ++k) {
+        if (k != zeile && feld[spalte][k].Wert == ziffer) {
+            return QStringLiteral("Spalte %1").arg(spalte + 1);
         }
     }
     const int c0 = spalte / 3 * 3;
@@ -26,11 +32,27 @@ bool StehtBeiNachbarn(const TFeld& feld, int ziffer, int spalte, int zeile)
     for (int c = c0; c < c0 + 3; ++c) {
         for (int r = r0; r < r0 + 3; ++r) {
             if ((c != spalte || r != zeile) && feld[c][r].Wert == ziffer) {
-                return true;
+                return QStringLiteral("Block %1").arg(zeile / 3 * 3 + spalte / 3 + 1);
             }
         }
     }
-    return false;
+    return {};
+}
+
+// Why the cell (spalte, zeile) refuses `ziffer` (0: the blank), for the screen reader.
+QString Ablehnung(const TFeld& feld, int ziffer, int spalte, int zeile)
+{
+    if (feld[spalte][zeile].Gesperrt) {
+        return QStringLiteral("Zeile %1, Spalte %2 ist vorgegeben und kann nicht ge\u00e4ndert "
+                              "werden.")
+            .arg(zeile + 1)
+            .arg(spalte + 1);
+    }
+    const QString einheit = EinheitMit(feld, ziffer, spalte, zeile);
+    if (!einheit.isEmpty()) {
+        return QStringLiteral("Die %1 steht schon in %2.").arg(ziffer).arg(einheit);
+    }
+    return QStringLiteral("Die %1 ist hier kein Kandidat mehr.").arg(ziffer);
 }
 
 } // namespace
@@ -74,12 +96,14 @@ void TSG::FormKeyPress(QChar zeichen)
                           (zeichen >= QLatin1Char('1') && zeichen <= QLatin1Char('9')))) {
         // No change to the puzzle while a generation or a solve works on it.
         beep();
+        Melde(QStringLiteral("W\u00e4hrend der Suche wird nichts eingetragen."));
         return;
     }
     TZelle& zelle = Feld[Spalte][Zeile];
     if (zeichen == QLatin1Char(' ')) {
         if (zelle.Gesperrt) {
             beep();
+            Melde(Ablehnung(Feld, 0, Spalte, Zeile));
             return;
         }
         zelle.Wert = 0;
@@ -93,10 +117,12 @@ void TSG::FormKeyPress(QChar zeichen)
     const int d = zeichen.digitValue();
     // An empty cell takes a digit that is still one of its candidates. A filled cell's string
     // is the one it had when it was filled, so it is no guide; there the peers decide.
-    const bool erlaubt =
-        zelle.Wert == 0 ? zelle.Kandidaten.Enthaelt(d) : !StehtBeiNachbarn(Feld, d, Spalte, Zeile);
+    const bool erlaubt = zelle.Wert == 0 ? zelle.Kandidaten.Enthaelt(d)
+                                         : EinheitMit(Feld, d, Spalte, Zeile).isEmpty();
     if (zelle.Gesperrt || !erlaubt) {
+        // The beep, and for the screen reader the reason.
         beep();
+        Melde(Ablehnung(Feld, d, Spalte, Zeile));
         return;
     }
     zelle.Wert = static_cast<std::uint8_t>(d);

@@ -5,6 +5,8 @@
 #include "stepsolver/tipp.h"
 #include "ui/basis/farben.h"
 #include "ui/fenster/gitter.h"
+#include "ui/fenster/zugangsereignis.h"
+#include "ui/hilfe/erklaerfenster.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -56,12 +58,35 @@ void TSG::RichteZugangEin()
     StatusAnzeige->setAccessibleName(QStringLiteral("Statuszeile"));
     if (auto* meldung = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel0"))) {
         meldung->setAccessibleName(QStringLiteral("Meldung"));
+        // Screen readers ignore a label's new name; every message is announced as well.
+        LiesNamenVor(meldung, [this](const QString& text) { Melde(text); });
     }
     if (auto* stufe = StatusAnzeige->findChild<QLabel*>(QStringLiteral("Panel1"))) {
         stufe->setAccessibleDescription(QStringLiteral("Schwierigkeitsstufe"));
     }
+    // The announcements' object: never shown, only heard (SendeAnsage).
+    auto* ansage = new QWidget(this);
+    ansage->setObjectName(QStringLiteral("Ansage"));
+    ansage->hide();
 
     ErzeugeFiltermenue();
+
+    // "Schritt erklären" from the menu or with Ctrl+E: the window it opens takes the focus, so
+    // that the screen reader reads the explanation at once. A hint or a step that only updates
+    // the open window leaves the focus in the grid.
+    if (QAction* erklaeren = Befehl(QStringLiteral("Erklaeren"))) {
+        connect(erklaeren, &QAction::triggered, this, [this] {
+            if (auto* fenster =
+                    findChild<TErklaerFenster*>(QString(), Qt::FindDirectChildrenOnly)) {
+                fenster->NimmFokus();
+            }
+        });
+    }
+}
+
+void TSG::Melde(const QString& satz)
+{
+    SendeAnsage(findChild<QWidget*>(QStringLiteral("Ansage"), Qt::FindDirectChildrenOnly), satz);
 }
 
 void TSG::ErzeugeFiltermenue()

@@ -4,7 +4,11 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -35,6 +39,96 @@ class TMeldungszugang : public QAccessibleWidget
     }
 };
 
+// The explanation window's text: a read-only document, so that a screen reader reads it as one,
+// line by line with the caret keys. The toolkit's own interface calls it static text.
+class TDokumentzugang : public QAccessibleWidget, public QAccessibleTextInterface
+{
+  public:
+    explicit TDokumentzugang(QTextBrowser* text) : QAccessibleWidget(text, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        if (typ == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(typ);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.multiLine = true;
+        return zustand;
+    }
+
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        const QTextCursor zeiger = Browser()->textCursor();
+        const bool gewaehlt = index == 0 && zeiger.hasSelection();
+        *anfang = gewaehlt ? zeiger.selectionStart() : 0;
+        *ende = gewaehlt ? zeiger.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return Browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int) override
+    {
+        QTextCursor zeiger = Browser()->textCursor();
+        zeiger.clearSelection();
+        Browser()->setTextCursor(zeiger);
+    }
+    void setSelection(int, int anfang, int ende) override
+    {
+        QTextCursor zeiger = Zeiger(anfang);
+        zeiger.setPosition(std::clamp(ende, 0, characterCount()), QTextCursor::KeepAnchor);
+        Browser()->setTextCursor(zeiger);
+    }
+    int cursorPosition() const override { return Browser()->textCursor().position(); }
+    void setCursorPosition(int position) override { Browser()->setTextCursor(Zeiger(position)); }
+    QString text(int anfang, int ende) const override
+    {
+        return Klartext().mid(anfang, ende - anfang);
+    }
+    using QAccessibleWidget::text;
+    int characterCount() const override { return static_cast<int>(Klartext().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect r = Browser()->cursorRect(Zeiger(offset));
+        return QRect(Browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        const QPoint p = Browser()->viewport()->mapFromGlobal(punkt);
+        return Browser()->viewport()->rect().contains(p)
+                   ? Browser()->cursorForPosition(p).position()
+                   : -1;
+    }
+    void scrollToSubstring(int anfang, int) override
+    {
+        const QTextCursor alt = Browser()->textCursor();
+        Browser()->setTextCursor(Zeiger(anfang));
+        Browser()->ensureCursorVisible();
+        Browser()->setTextCursor(alt);
+    }
+    QString attributes(int offset, int* anfang, int* ende) const override
+    {
+        // No text attributes are told: the whole text is one run.
+        *anfang = offset < 0 ? -1 : 0;
+        *ende = offset < 0 ? -1 : characterCount();
+        return {};
+    }
+
+  private:
+    QTextBrowser* Browser() const { return static_cast<QTextBrowser*>(widget()); }
+    // The document's text with one character for each block end, as the cursor counts.
+    QString Klartext() const { return Browser()->document()->toPlainText(); }
+    QTextCursor Zeiger(int position) const
+    {
+        QTextCursor zeiger(Browser()->document());
+        zeiger.setPosition(std::clamp(position, 0, characterCount()));
+        return zeiger;
+    }
+};
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (objekt == nullptr || !objekt->isWidgetType()) {
@@ -46,6 +140,19 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
     if (klasse == QLatin1String("QLabel") && objekt->objectName() == QLatin1String("Panel0") &&
         qobject_cast<QStatusBar*>(objekt->parent()) != nullptr) {
         return new TMeldungszugang(static_cast<QLabel*>(objekt));
+    }
+    if (klasse == QLatin1String("QWidget") && objekt->objectName() == QLatin1String("Ansage")) {
+        // The window's announcements (SendeAnsage): a notification named by its sentence.
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
+    }
+    // The explanation and the help window are plain widgets made windows; without this they
+    // would be a nameless "filler". As windows they are named by their titles.
+    if (klasse == QLatin1String("QTextBrowser") && objekt->parent() != nullptr &&
+        objekt->parent()->inherits("TErklaerFenster")) {
+        return new TDokumentzugang(static_cast<QTextBrowser*>(objekt));
+    }
+    if (klasse == QLatin1String("TErklaerFenster") || klasse == QLatin1String("THilfeFenster")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
     }
     return nullptr;
 }

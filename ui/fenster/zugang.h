@@ -5,7 +5,9 @@
 // Zellname), a value (its digit, 0 when empty), states (selected, focused, read-only for a given)
 // and its position. The grid itself sends the events when cells change or the selection moves
 // (TGitter::MeldeAenderungen); this module answers the questions. Panel 0 of the status bar is
-// a label named by the message it shows; SetzeStatus announces each message.
+// a label named by the message it shows; SetzeStatus announces each message. The window's
+// announcements come from a hidden notification (SendeAnsage, TSG::Melde). The explanation and
+// the help window are windows named by their titles.
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "ui/dialoge/dialogformen.h"
 #include "ui/hilfe/hilferegeln.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QUrl>
@@ -59,4 +60,22 @@ void TErklaerFenster::ZeigeHilfe()
     }
     EinzigesKind<THilfeFenster>(parentWidget())
         ->ZeigeThema(QStringLiteral("knobelhilfe.hlp"), thema);
+}
+
+void TErklaerFenster::NimmFokus()
+{
+    show();
+    raise();
+    activateWindow();
+    Text->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TErklaerFenster::keyPressEvent(QKeyEvent* event)
+{
+    // Escape reaches the window from the text view, which has no use for it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -3,11 +3,12 @@
 // "Schritt erklären": a non-modal window beside the grid that explains, in plain sentences, the
 // hint shown or the step just taken. The main window hands it finished texts (built by the
 // engine) and it only shows them. The text sits in a read-only text view that screen readers
-// read; a link under it opens the technique's page of the help file.
+// read; a link under it opens the technique's page of the help file. Escape closes the window.
 
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QTextBrowser;
 
@@ -32,6 +33,12 @@ class TErklaerFenster : public QWidget
     QString Thema() const { return thema; }
     // Opens the linked topic in the help window (what a click on the link does).
     void ZeigeHilfe();
+    // Brings the window to the front with the focus in the text, as when it is opened from the
+    // keyboard.
+    void NimmFokus();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString thema;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QTextOption>
 
 namespace
@@ -133,4 +134,13 @@ void THilfeBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType ty
     }
     Seite = ziel.adjusted(QUrl::RemoveFragment);
     QTextBrowser::doSetSource(ziel, type);
+}
+
+void THilfeBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isWindow()) {
+        window()->close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }

@@ -9,6 +9,7 @@
 // inside its folder (after following symbolic links), is a regular file and stays within a size
 // limit; nothing comes from the network, a device, /proc or any other folder. A page over its
 // limit is replaced by a German note, and a link that leads out of the folder is not followed.
+// Escape in the view closes the window it is in.
 
 #include <QString>
 #include <QTextBrowser>
@@ -42,6 +43,7 @@ class THilfeBrowser : public QTextBrowser
   protected:
     // Follows a link or opens a page only inside the folder; otherwise the page stays.
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The file `ziel` names, with its real path, when it may be read; empty otherwise.

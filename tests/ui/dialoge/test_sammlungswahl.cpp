@@ -1,8 +1,9 @@
 // The collection chooser as a player sees it: the rows, and the rating of the chosen puzzle
-// below them, following the selection.
+// below them, following the selection; for a screen reader the table has a name.
 #include "files/ssdatei.h"
 #include "ui/dialoge/sammlungswahl.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -33,6 +34,7 @@ class SammlungswahlTest : public QObject
         QCOMPARE(AnzahlRaetsel(ergebnis), std::size_t{2});
 
         QStringList gelesen;
+        QString tabellenname;
         bool gesehen = false;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -41,6 +43,7 @@ class SammlungswahlTest : public QObject
             auto* bewertung = dialog->findChild<QLabel*>(QStringLiteral("Bewertung"));
             QVERIFY(tabelle != nullptr && bewertung != nullptr);
             gelesen << bewertung->text();
+            tabellenname = QAccessible::queryAccessibleInterface(tabelle)->text(QAccessible::Name);
             tabelle->setCurrentCell(1, 0);
             gelesen << bewertung->text();
             gesehen = true;
@@ -56,6 +59,8 @@ class SammlungswahlTest : public QObject
                               QStringLiteral("Bewertung: Schwierigkeit 4,5 – "
                                              "Eindeutigkeits-Rechteck Typ 1 (Unique Rectangle "
                                              "Type 1), knifflig")}));
+        // A screen reader names the table.
+        QCOMPARE(tabellenname, QStringLiteral("Rätsel der Sammlung"));
     }
 
     // Rule: the question names the file as plain text, escaped as the messages name files:
