@@ -35,19 +35,26 @@ void TSG::ErzeugeSpieluhr()
     Sekundentakt->setSingleShot(true);
     connect(Sekundentakt, &QTimer::timeout, this, &TSG::ZeigeSpielzeit);
 
-    // Over the grid, which shows its cells empty meanwhile; clicks go through to the grid.
+    // A sign in the middle of the grid, which shows its cells empty meanwhile; clicks go through
+    // to the grid.
     Pausenschild = new QLabel(QStringLiteral("Pause"), centralWidget());
     Pausenschild->setObjectName(QStringLiteral("Pausenschild"));
-    Pausenschild->setGeometry(Ausgabe->geometry());
     Pausenschild->setAlignment(Qt::AlignCenter);
     Pausenschild->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Pausenschild->setFrameShape(QFrame::Box);
+    Pausenschild->setLineWidth(3);
+    Pausenschild->setMargin(8);
     QFont schrift = Pausenschild->font();
     schrift.setPixelSize(48);
     schrift.setBold(true);
     Pausenschild->setFont(schrift);
     QPalette farben = Pausenschild->palette();
     farben.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    farben.setColor(QPalette::Window, QColor(Qt::white));
     Pausenschild->setPalette(farben);
+    Pausenschild->setAutoFillBackground(true);
+    Pausenschild->adjustSize();
+    Pausenschild->move(Ausgabe->geometry().center() - Pausenschild->rect().center());
     Pausenschild->hide();
 
     ZeigeSpielzeit();
