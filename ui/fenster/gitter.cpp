@@ -211,6 +211,9 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
 {
     const TZelle& zelle = inhalt.Zelle;
     QString name = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile + 1).arg(spalte + 1);
+    if (inhalt.Ansicht.Pause) {
+        return name + QStringLiteral("Pause");
+    }
     name += zelle.Wert != 0 ? QString::number(zelle.Wert) : QStringLiteral("leer");
     if (zelle.Gesperrt) {
         name += QStringLiteral(", vorgegeben");

@@ -26,6 +26,8 @@ struct TZellAnsicht
     int Filterziffer = 0;
     // The graded hint: 1 the cell lies in the unit the hint names, 2 the hint names the cell.
     int Tipp = 0;
+    // The player's pause: the cell is shown empty and its name says "Pause" instead.
+    bool Pause = false;
 };
 
 // One cell as the grid shows it: what its drawing and its spoken description are made of.
@@ -40,6 +42,7 @@ struct TZellInhalt
 // the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
 // cell marked by the step just shown, and for an empty cell, while the candidates are shown,
 // its candidates ("keine Kandidaten" when none is left). The selection is not part of it.
+// During the pause it is only "Zeile 3, Spalte 5: Pause".
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
 // Paints one cell into `rechteck`, in this order: selection fill, locked fill, marked fill,

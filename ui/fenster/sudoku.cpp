@@ -28,6 +28,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -140,6 +143,8 @@ const TBefehlEintrag Befehlstabelle[] = {
      .Handler = &TSG::ErklaerenClick},
     {.Menue = Bearbeiten, .Name = "Bewerten", .Text = "Rätsel &bewerten", .Kuerzel = "Ctrl+B",
      .Handler = &TSG::BewertenClick},
+    {.Menue = Bearbeiten, .Name = "Pause", .Text = "&Pause", .Kuerzel = "Pause", .Trenner = true,
+     .Art = TArt::Schalter, .Handler = &TSG::PauseClick},
     {.Menue = Hilfe, .Name = "Hinweise", .Text = "&Hinweise", .Knopf = 29, .Hinweis = "Hinweise",
      .Bild = 14, .Handler = &TSG::HinweiseClick},
     {.Menue = Hilfe, .Name = "Info", .Text = "&Info", .Trenner = true, .Knopf = 31,
@@ -170,10 +175,32 @@ void SetzeHintergrund(QWidget* widget, const QColor& farbe)
     widget->setAutoFillBackground(true);
 }
 
-// Runs `handler` when `aktion` is triggered, with Sender set to the action.
+// The commands that change the puzzle or what the grid shows of it; the pause refuses them.
+bool AendertRaetsel(THandler handler)
+{
+    const THandler aendernde[] = {&TSG::NeuClick,
+                                  &TSG::LesenClick,
+                                  &TSG::StartClick,
+                                  &TSG::LockClick,
+                                  &TSG::UnLockClick,
+                                  &TSG::LoesenClick,
+                                  &TSG::BackClick,
+                                  &TSG::WiderrufenClick,
+                                  &TSG::EinfuegenClick,
+                                  &TSG::SudokuLoesenClick,
+                                  &TSG::TippClick};
+    return std::find(std::begin(aendernde), std::end(aendernde), handler) != std::end(aendernde);
+}
+
+// Runs `handler` when `aktion` is triggered, with Sender set to the action; during the pause
+// a command that changes the puzzle beeps instead.
 void Verbinde(TSG& fenster, QAction* aktion, THandler handler)
 {
     QObject::connect(aktion, &QAction::triggered, &fenster, [&fenster, handler, aktion] {
+        if (fenster.Pausiert() && AendertRaetsel(handler)) {
+            beep();
+            return;
+        }
         fenster.Sender = aktion;
         (fenster.*handler)();
     });
@@ -291,6 +318,7 @@ TSG::TSG(QWidget* parent) : QMainWindow(parent), Zufall(ZufallAusUhr())
     ErzeugeBedienelemente();
     ErzeugeBefehle();
     RichteZugangEin();
+    ErzeugeSpieluhr();
     Ausgabe->NachErstemBild = [this] { NachErstemBild(); };
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Sudoku"));
@@ -476,6 +504,10 @@ void TSG::ZeigeFuellstand(bool melden)
     if (melden && n == 81) {
         // A full grid of an opened puzzle may still break a rule: then it is not solved.
         const std::optional<TKonflikt> konflikt = SucheKonflikt(Feld);
+        if (!konflikt) {
+            Spieluhr.Stoppe();
+            ZeigeSpielzeit();
+        }
         SetzeStatus(0,
                     konflikt ? QString::fromStdString(KonfliktText(*konflikt))
                              : QStringLiteral("Rätsel gelöst!"));
@@ -499,6 +531,7 @@ void TSG::StarteHistorie()
     SchalteKnopf("ToolButton13", e.Widerrufen);
     Spalte = 4;
     Zeile = 4;
+    StarteSpieluhr();
 }
 
 void TSG::MerkeStand()

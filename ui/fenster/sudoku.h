@@ -11,6 +11,7 @@
 #include "generator/schwierigkeit.h"
 #include "leiter/leiter.h"
 #include "stepsolver/tipp.h"
+#include "ui/fenster/spieluhr.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class QIcon;
 class QLabel;
 class QPainter;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 class TGitter;
 class THilfeFenster;
@@ -73,6 +75,9 @@ class TSG : public QMainWindow
     // is not redone.
     std::optional<TLeiterBewertung> Bewertung;
     std::string BewertetesRaetsel;
+    // The playing time of the puzzle shown (spieluhr.h); StarteHistorie starts it, the solved
+    // grid stops it, the Pause command holds it.
+    TSpieluhr Spieluhr;
 
     // ---- Controls ---------------------------------------------------------------------------
     TGitter* Ausgabe = nullptr;
@@ -80,6 +85,10 @@ class TSG : public QMainWindow
     QWidget* CoolBar1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolBar* ToolBar2 = nullptr;
+    // The playing time at the free end of ToolBar2 ("Spielzeit"), its accessible name
+    // "Spielzeit 3:07"; the "Pause" sign over the grid while the pause is on.
+    QLabel* Spielzeit = nullptr;
+    QLabel* Pausenschild = nullptr;
     // The help viewer, made by the first Hinweise command. Not a child of this window, so that the
     // modal rules dialog does not block it.
     std::unique_ptr<THilfeFenster> Hilfefenster;
@@ -150,6 +159,11 @@ class TSG : public QMainWindow
     std::int32_t BandVersuche = 2000;
     // A generation or a solve is running (its commands are switched off meanwhile).
     bool LaeuftSuche() const { return LaufendeSuche != nullptr; }
+    // The player's pause is on: the grid hides its digits and refuses changes.
+    bool Pausiert() const { return Spieluhr.Pausiert(); }
+    // Shows the clock's reading and keeps its one-second display timer running exactly while
+    // the clock counts and the window is on the screen. Called after every change of the clock.
+    void ZeigeSpielzeit();
 
   public slots:
     // Datei
@@ -185,6 +199,7 @@ class TSG : public QMainWindow
     void TippClick();
     void ErklaerenClick();
     void BewertenClick();
+    void PauseClick();
     // Hilfe
     void HinweiseClick();
     void InfoClick();
@@ -200,6 +215,10 @@ class TSG : public QMainWindow
     // A puzzle file dropped on the window opens, a dropped puzzle text is pasted.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Shown, hidden or minimised: the clock's display timer follows (ZeigeSpielzeit).
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The close question: true when the player agrees to end the program.
     bool FormCloseQuery();
 
@@ -234,6 +253,12 @@ class TSG : public QMainWindow
     void RichteZugangEin();
     void NachErstemBild();
     void ErzeugeFiltermenue();
+    // The clock label, its display timer and the pause sign (sudoku_uhr.cpp).
+    void ErzeugeSpieluhr();
+    // A new puzzle: the clock from 0, running while the grid holds a puzzle still to solve.
+    void StarteSpieluhr();
+    // Turns the clock's display with the second while the clock counts ("Sekundentakt").
+    QTimer* Sekundentakt = nullptr;
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();
     // True while the hint shown still belongs to Feld.

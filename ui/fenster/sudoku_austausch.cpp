@@ -89,6 +89,9 @@ bool TSG::NimmText(const QString& text)
 
 void TSG::dragEnterEvent(QDragEnterEvent* event)
 {
+    if (Pausiert()) {
+        return; // the pause takes no new puzzle
+    }
     if (!ErsteDatei(event->mimeData()).isEmpty() || IstRaetseltext(event->mimeData())) {
         event->acceptProposedAction();
     }

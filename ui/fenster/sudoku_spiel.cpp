@@ -61,10 +61,10 @@ TSchwierigkeitsgrad GradFuerBand(std::size_t band)
 } // namespace
 
 // One generation or solve run. From construction to destruction every command is off (their
-// exact states come back afterwards), typed digits are refused, the hourglass shows, and the
-// search's hook lets the window handle its events every Ereignisabstand milliseconds: often
-// enough for a smooth window and a prompt Escape, seldom enough to cost the search next to
-// nothing.
+// exact states come back afterwards), typed digits are refused, the hourglass shows, the
+// playing clock is held (the computer's time is not the player's), and the search's hook lets the
+// window handle its events every Ereignisabstand milliseconds: often enough for a smooth window and
+// a prompt Escape, seldom enough to cost the search next to nothing.
 class TLauf
 {
   public:
@@ -72,6 +72,9 @@ class TLauf
         : Fenster(fenster), Suche(suche), Zustaende(fenster.SperreBefehle())
     {
         Fenster.LaufendeSuche = &Suche;
+        if (UhrLief) {
+            Fenster.Spieluhr.Stoppe();
+        }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Uhr.start();
         Suche.NachVersuch = [this] {
@@ -90,6 +93,10 @@ class TLauf
         Fenster.LaufendeSuche = nullptr;
         QApplication::restoreOverrideCursor();
         Fenster.GibBefehleFrei(Zustaende);
+        if (UhrLief) {
+            Fenster.Spieluhr.LaufeWeiter();
+            Fenster.ZeigeSpielzeit();
+        }
     }
     TLauf(const TLauf&) = delete;
     TLauf& operator=(const TLauf&) = delete;
@@ -99,6 +106,7 @@ class TLauf
     TSuche& Suche;
     QHash<QString, bool> Zustaende;
     QElapsedTimer Uhr;
+    bool UhrLief = Fenster.Spieluhr.Laeuft();
 };
 
 void TSG::SchliesseNachLauf()
@@ -452,6 +460,9 @@ void TSG::NeuClick()
 
 void TSG::LockClick()
 {
+    // Locking makes the digits typed so far the puzzle: its clock starts now, unless the
+    // puzzle has one already (running, or stopped at its solution).
+    const TSpieluhr uhr = Spieluhr;
     for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
             if (Feld[c][r].Wert != 0) {
@@ -460,6 +471,10 @@ void TSG::LockClick()
         }
     }
     StarteHistorie();
+    if (uhr.Laeuft() || uhr.Millisekunden() > 0) {
+        Spieluhr = uhr;
+        ZeigeSpielzeit();
+    }
     WaehleFeld(4, 4);
     Ausgabe->update();
 }

@@ -92,9 +92,11 @@ void TSG::FormKeyPress(QChar zeichen)
         }
         return;
     }
-    if (LaeuftSuche() && (zeichen == QLatin1Char(' ') ||
-                          (zeichen >= QLatin1Char('1') && zeichen <= QLatin1Char('9')))) {
-        // No change to the puzzle while a generation or a solve works on it.
+    if ((LaeuftSuche() || Pausiert()) &&
+        (zeichen == QLatin1Char(' ') ||
+         (zeichen >= QLatin1Char('1') && zeichen <= QLatin1Char('9')))) {
+        // No change to the puzzle while a generation or a solve works on it, nor during the
+        // pause.
         beep();
         Melde(QStringLiteral("W\u00e4hrend der Suche wird nichts eingetragen."));
         return;

@@ -22,6 +22,12 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     TZellInhalt inhalt;
     inhalt.Zelle = Feld[spalte][zeile];
     inhalt.Ansicht.Gewaehlt = spalte == Spalte && zeile == Zeile;
+    if (Pausiert()) {
+        // Nothing of the puzzle shows: an empty cell without candidates; only the selection.
+        inhalt.Zelle = TZelle{};
+        inhalt.Ansicht.Pause = true;
+        return inhalt;
+    }
     inhalt.Ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
