@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -26,6 +27,10 @@ struct TZellAnsicht
     int Filterziffer = 0;
     // The graded hint: 1 the cell lies in the unit the hint names, 2 the hint names the cell.
     int Tipp = 0;
+    // The hint's last level, while the candidates are shown: bit d set for the candidate d the
+    // step strikes here, and for the candidate d the step rests on.
+    std::uint16_t TippStreichen = 0;
+    std::uint16_t TippUrsachen = 0;
 };
 
 // One cell as the grid shows it: what its drawing and its spoken description are made of.
@@ -39,11 +44,13 @@ struct TZellInhalt
 // "Zeile 3, Spalte 5: 7, vorgegeben" or "Zeile 1, Spalte 2: leer, Kandidaten 1 4 9". It says
 // the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
 // cell marked by the step just shown, and for an empty cell, while the candidates are shown,
-// its candidates ("keine Kandidaten" when none is left). The selection is not part of it.
+// its candidates ("keine Kandidaten" when none is left) and those the hint marks ("zu streichen
+// 4 9", "Ursache 4"). The selection is not part of it.
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
 // Paints one cell into `rechteck`, in this order: selection fill, locked fill, marked fill,
-// filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement.
+// filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement; the
+// candidates the hint marks in colours of their own, those to strike also struck through.
 // `schrift` is the control's face; the digit is drawn bold at 18 points, candidates in
 // "Courier New" bold at 10 points. The box lines are not drawn here.
 void ZeichneZelle(QPainter& maler,
@@ -79,6 +86,9 @@ class TGitter : public QWidget
     // A digit (0: clear) that assistive technology enters into a cell; the owner applies the
     // same rules as for a typed key.
     std::function<void(int spalte, int zeile, int ziffer)> Eintrag;
+    // Called at the start of every paint. Whatever changes the grid repaints it, so the owner
+    // learns here of every change and can bring what it shows beside the grid up to date.
+    std::function<void()> VorMalen;
     // Called once, from the event loop, after the grid was first painted.
     std::function<void()> NachErstemBild;
 

@@ -10,6 +10,7 @@
 #include "generator/aufgabe.h"
 #include "search/loesen.h"
 #include "search/suche.h"
+#include "stepsolver/erklaerung.h"
 #include "stepsolver/schritt.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/fenster/gitter.h"
@@ -112,8 +113,12 @@ void TSG::LoesenClick()
     const TFeld vorSchritt = Feld;
     const TSchritt schritt = NaechsterSchritt(Feld);
     if (schritt.Befund.Gewirkt()) {
-        LetzterSchritt = schritt;
-        VorLetztemSchritt = vorSchritt;
+        const TStufe stufe = schritt.Befund.Stufe;
+        LetzterSchritt = {QString::fromStdString(ErklaereSchritt(vorSchritt, schritt.Befund)),
+                          Text(TechnikName(stufe)),
+                          Text(HilfeThema(stufe)),
+                          Feld,
+                          true};
         ZeigeErklaerung(false);
     }
     switch (schritt.Art) {
