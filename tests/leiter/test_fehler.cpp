@@ -24,10 +24,10 @@ constexpr const char* ZweiDreien =
 struct TFall
 {
     const char* Name;
-    const char* Vorgaben;                    // the givens, locked unless Gesperrt is false
-    bool Gesperrt;                           // false: no cell is locked
+    const char* Vorgaben;                     // the givens, locked unless Gesperrt is false
+    bool Gesperrt;                            // false: no cell is locked
     std::vector<std::pair<int, int>> Spieler; // (cell, digit) the player placed
-    std::vector<int> OhneKandidat;           // empty cells whose candidates are all struck
+    std::vector<int> OhneKandidat;            // empty cells whose candidates are all struck
     std::vector<TGitterFehler> Erwartet;
 };
 

@@ -224,9 +224,8 @@ void ZeichneTippKandidaten(QPainter& maler,
             const QString trenner = i > 0 ? QStringLiteral(" ") : QString();
             const QChar z = QLatin1Char(zelle.Kandidaten[3 * zeile + i]);
             const int d = 3 * zeile + i + 1;
-            const bool markiert =
-                zelle.Kandidaten.Enthaelt(d) &&
-                (((ansicht.TippStreichen | ansicht.TippUrsachen) >> d) & 1u) != 0;
+            const bool markiert = zelle.Kandidaten.Enthaelt(d) &&
+                                  (((ansicht.TippStreichen | ansicht.TippUrsachen) >> d) & 1u) != 0;
             text += trenner + (markiert ? QChar(u' ') : z);
             voll += trenner;
             if (markiert) {
