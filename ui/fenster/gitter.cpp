@@ -26,6 +26,11 @@ const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor TippEinheit(255, 140, 0); // the hint's unit: orange frame
 const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
+// The candidates the hint marks: those to strike red, those the step rests on green, each
+// darkened or lightened until it stands out 3:1 from the cell's background.
+const QColor TippStreichfarbe(220, 0, 0);
+const QColor TippUrsachenfarbe(0, 130, 0);
+constexpr double TippMarkenkontrast = 3.0;
 // The grid lines between the cells, as a string grid draws them.
 const QColor Linienfarbe(192, 192, 192);
 
@@ -180,6 +185,62 @@ void ZeichneKandidaten(QPainter& maler, const QRect& rechteck, const TZelle& zel
         SchreibeOben(maler, rechteck.left() + 6, rechteck.top() + 2 + 16 * zeile, text);
     }
 }
+// The colour the fills of ZeichneGrund leave where candidates are drawn.
+QColor Zellgrund(const TZelle& zelle, const TZellAnsicht& ansicht)
+{
+    QColor grund = ansicht.Gewaehlt ? Blau : Gelb;
+    if (zelle.Markiert) {
+        grund = QGuiApplication::palette().color(QPalette::Highlight);
+    }
+    if (ansicht.FilterAktiv && zelle.Wert == 0 && zelle.Kandidaten.Enthaelt(ansicht.Filterziffer)) {
+        grund = Qt::white;
+    }
+    return grund;
+}
+
+// The candidates as ZeichneKandidaten places them, those the hint marks in their colours: the
+// row without them first, then each of them at its place in the row.
+void ZeichneTippKandidaten(QPainter& maler,
+                           const QRect& rechteck,
+                           const TZelle& zelle,
+                           const TZellAnsicht& ansicht)
+{
+    const QColor grund = Zellgrund(zelle, ansicht);
+    const QColor streichen = LesbareFarbe(TippStreichfarbe, grund, TippMarkenkontrast);
+    const QColor ursache = LesbareFarbe(TippUrsachenfarbe, grund, TippMarkenkontrast);
+    const QPen textstift = maler.pen();
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setPixelSize(Kandidatenpixel);
+    schrift.setBold(true);
+    QFont durchgestrichen = schrift;
+    durchgestrichen.setStrikeOut(true);
+    const QFontMetrics masse(schrift);
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        const int x = rechteck.left() + 6;
+        const int y = rechteck.top() + 2 + 16 * zeile;
+        QString text;
+        QString voll;
+        for (int i = 0; i < 3; ++i) {
+            const QString trenner = i > 0 ? QStringLiteral(" ") : QString();
+            const QChar z = QLatin1Char(zelle.Kandidaten[3 * zeile + i]);
+            const int d = 3 * zeile + i + 1;
+            const bool markiert = zelle.Kandidaten.Enthaelt(d) &&
+                                  (((ansicht.TippStreichen | ansicht.TippUrsachen) >> d) & 1u) != 0;
+            text += trenner + (markiert ? QChar(u' ') : z);
+            voll += trenner;
+            if (markiert) {
+                const bool weg = ((ansicht.TippStreichen >> d) & 1u) != 0;
+                maler.setFont(weg ? durchgestrichen : schrift);
+                maler.setPen(weg ? streichen : ursache);
+                SchreibeOben(maler, x + masse.horizontalAdvance(voll), y, QString(z));
+            }
+            voll += z;
+        }
+        maler.setFont(schrift);
+        maler.setPen(textstift);
+        SchreibeOben(maler, x, y, text);
+    }
+}
 } // namespace
 
 void ZeichneZelle(QPainter& maler,
@@ -202,10 +263,27 @@ void ZeichneZelle(QPainter& maler,
                      rechteck.left() + Ziffernpunkte,
                      rechteck.top() + 10,
                      QString::number(zelle.Wert));
+    } else if (ansicht.ZeigKandidaten && (ansicht.TippStreichen | ansicht.TippUrsachen) != 0) {
+        ZeichneTippKandidaten(maler, rechteck, zelle, ansicht);
     } else if (ansicht.ZeigKandidaten) {
         ZeichneKandidaten(maler, rechteck, zelle);
     }
 }
+
+namespace
+{
+// ", zu streichen 4 9": `vorweg` and the digits of `ziffern`; empty when there are none.
+QString TippMarken(const QString& vorweg, std::uint16_t ziffern)
+{
+    QStringList liste;
+    for (int d = 1; d <= 9; ++d) {
+        if (((ziffern >> d) & 1u) != 0) {
+            liste << QString::number(d);
+        }
+    }
+    return liste.isEmpty() ? QString() : vorweg + liste.join(QLatin1Char(' '));
+}
+} // namespace
 
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
 {
@@ -236,6 +314,8 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
         name += ziffern.isEmpty()
                     ? QStringLiteral(", keine Kandidaten")
                     : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
+        name += TippMarken(QStringLiteral(", zu streichen "), inhalt.Ansicht.TippStreichen);
+        name += TippMarken(QStringLiteral(", Ursache "), inhalt.Ansicht.TippUrsachen);
     }
     return name;
 }
@@ -302,6 +382,9 @@ void TGitter::Male(QPainter& maler)
 
 void TGitter::paintEvent(QPaintEvent*)
 {
+    if (VorMalen) {
+        VorMalen();
+    }
     {
         QPainter maler(this);
         Male(maler);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -28,6 +29,10 @@ struct TZellAnsicht
     int Tipp = 0;
     // The player's pause: the cell is shown empty and its name says "Pause" instead.
     bool Pause = false;
+    // The hint's last level, while the candidates are shown: bit d set for the candidate d the
+    // step strikes here, and for the candidate d the step rests on.
+    std::uint16_t TippStreichen = 0;
+    std::uint16_t TippUrsachen = 0;
 };
 
 // One cell as the grid shows it: what its drawing and its spoken description are made of.
@@ -41,12 +46,14 @@ struct TZellInhalt
 // "Zeile 3, Spalte 5: 7, vorgegeben" or "Zeile 1, Spalte 2: leer, Kandidaten 1 4 9". It says
 // the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
 // cell marked by the step just shown, and for an empty cell, while the candidates are shown,
-// its candidates ("keine Kandidaten" when none is left). The selection is not part of it.
+// its candidates ("keine Kandidaten" when none is left) and those the hint marks ("zu streichen
+// 4 9", "Ursache 4"). The selection is not part of it.
 // During the pause it is only "Zeile 3, Spalte 5: Pause".
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
 // Paints one cell into `rechteck`, in this order: selection fill, locked fill, marked fill,
-// filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement.
+// filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement; the
+// candidates the hint marks in colours of their own, those to strike also struck through.
 // `schrift` is the control's face; the digit is drawn bold at 18 points, candidates in
 // "Courier New" bold at 10 points. The box lines are not drawn here.
 void ZeichneZelle(QPainter& maler,
@@ -82,6 +89,9 @@ class TGitter : public QWidget
     // A digit (0: clear) that assistive technology enters into a cell; the owner applies the
     // same rules as for a typed key.
     std::function<void(int spalte, int zeile, int ziffer)> Eintrag;
+    // Called at the start of every paint. Whatever changes the grid repaints it, so the owner
+    // learns here of every change and can bring what it shows beside the grid up to date.
+    std::function<void()> VorMalen;
     // Called once, from the event loop, after the grid was first painted.
     std::function<void()> NachErstemBild;
 

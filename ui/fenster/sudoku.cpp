@@ -396,6 +396,23 @@ void TSG::ErzeugeBedienelemente()
         AusgabeDrawCell(maler, spalte, zeile, r);
     };
     connect(Ausgabe, &TGitter::SelectCell, this, &TSG::AusgabeSelectCell);
+    Ausgabe->VorMalen = [this] { FolgeGitter(); };
+
+    TippAnzeige = new QLabel(flaeche);
+    TippAnzeige->setObjectName(QStringLiteral("TippAnzeige"));
+    TippAnzeige->setTextFormat(Qt::PlainText);
+    TippAnzeige->setWordWrap(true);
+    TippAnzeige->setContentsMargins(6, 4, 6, 4);
+    TippAnzeige->setAutoFillBackground(true);
+    SetzeHintergrund(TippAnzeige, QColor(255, 255, 225));
+    QPalette tippfarben = TippAnzeige->palette();
+    tippfarben.setColor(QPalette::WindowText, Qt::black);
+    TippAnzeige->setPalette(tippfarben);
+    QFont tippschrift = TippAnzeige->font();
+    tippschrift.setPixelSize(13);
+    TippAnzeige->setFont(tippschrift);
+    TippAnzeige->setAccessibleName(QStringLiteral("Tipp"));
+    TippAnzeige->hide();
 
     StatusAnzeige = new QStatusBar(this);
     StatusAnzeige->setObjectName(QStringLiteral("StatusAnzeige"));
@@ -439,7 +456,7 @@ void TSG::ErzeugeBefehle()
     FuelleFilterleiste(*this);
 
     // The client area below the menu bar is 510 x 602.
-    setFixedSize(510, 602 + menuBar()->sizeHint().height());
+    setFixedSize(510, Grundhoehe());
 }
 
 QHash<QString, bool> TSG::SperreBefehle()

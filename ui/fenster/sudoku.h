@@ -9,8 +9,8 @@
 #include "generator/aufgabe.h"
 #include "generator/permutationen.h"
 #include "generator/schwierigkeit.h"
+#include "leiter/fehler.h"
 #include "leiter/leiter.h"
-#include "stepsolver/tipp.h"
 #include "ui/fenster/spieluhr.h"
 
 #include <QHash>
@@ -63,13 +63,26 @@ class TSG : public QMainWindow
     bool Erfolg = false;           // the clue removal produced a puzzle
     bool FilterAktiv = false;      // the digit filter is on
     TZufall Zufall;                // the one random source, seeded from the clock at start-up
-    // Graded hints: the hint for the grid Tipp.Vorher and how much of it is shown (0 nothing,
-    // 1..TippStufen). It holds only while Feld is that grid; any change starts over.
-    TTipp Tipp;
+    // Graded hints: the grid TippGitter they were made for, the mistake found on it (a mistake
+    // is named before any step), else the solving ladder's next step, and how much is shown (0
+    // nothing, 1..LeiterTippStufen; the press after the last level acts on it). The hint holds
+    // only while Feld shows that grid (TippGilt); any change starts over.
+    TFeld TippGitter;
+    TGitterFehler TippFehler;
+    TLeiterSchritt Tipp;
     int TippStufe = 0;
-    // The step the next-step command took last and the grid before it, for "Schritt erklären".
-    TSchritt LetzterSchritt;
-    TFeld VorLetztemSchritt;
+    // The step taken last, by the next-step command or by the hint's last press, for "Schritt
+    // erklären": its explanation, the technique's name and help topic, and the grid it left.
+    // The explanation holds while Feld shows that grid.
+    struct TErklaerterSchritt
+    {
+        QString Text;
+        QString Technik;
+        QString Thema;
+        TFeld Nachher;
+        bool Da = false;
+    };
+    TErklaerterSchritt LetzterSchritt;
     // The solving ladder's rating of the puzzle BewertetesRaetsel (its digits as FeldAlsText
     // gives them), made after each generation or on request; asked again for the same puzzle it
     // is not redone.
@@ -82,6 +95,9 @@ class TSG : public QMainWindow
     // ---- Controls ---------------------------------------------------------------------------
     TGitter* Ausgabe = nullptr;
     QStatusBar* StatusAnzeige = nullptr;
+    // The whole text of the hint's level shown, word-wrapped between the grid and the status
+    // line; hidden (and the window as high as without it) while no hint holds.
+    QLabel* TippAnzeige = nullptr;
     QWidget* CoolBar1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolBar* ToolBar2 = nullptr;
@@ -263,9 +279,24 @@ class TSG : public QMainWindow
     void ZeigeStand();
     // True while the hint shown still belongs to Feld.
     bool TippGilt() const;
-    // Puts the hint shown, or else the step just taken, into the explanation window; creates
-    // the window only when `oeffnen` is set.
-    void ZeigeErklaerung(bool oeffnen);
+    // The text of the hint's level shown: the mistake, the step or the ladder's status.
+    QString TippText() const;
+    // The hint's last press: takes the ladder's step, or selects the mistaken cell.
+    void FuehreTippAus();
+    // Shows TippText in TippAnzeige while the hint holds, else hides it; the window's height
+    // follows.
+    void ZeigeTippText();
+    // The window's height without TippAnzeige.
+    int Grundhoehe() const;
+    // Puts the hint shown, or else the step just taken, into the explanation window, or says
+    // that the grid has changed since; creates the window only when `oeffnen` is set. With
+    // `nurSichtbar` a window the player has closed stays closed.
+    void ZeigeErklaerung(bool oeffnen, bool nurSichtbar = false);
+    // Called before every paint of the grid, so after every change of Feld: once the hint or
+    // the step explained no longer belongs to the grid, hides the hint's text and updates the
+    // explanation window (from the event loop, not inside the paint).
+    void FolgeGitter();
+    bool gitterAbgleichGeplant = false;
 };
 
 // The solving ladder's rating of the puzzle given by the digits of `feld` (candidates and flags

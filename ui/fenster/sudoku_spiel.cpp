@@ -11,6 +11,7 @@
 #include "generator/heft.h"
 #include "search/loesen.h"
 #include "search/suche.h"
+#include "stepsolver/erklaerung.h"
 #include "stepsolver/schritt.h"
 #include "ui/dialoge/dialoge.h"
 #include "ui/dialoge/schwierigkeitswahl.h"
@@ -146,8 +147,12 @@ void TSG::LoesenClick()
     const TFeld vorSchritt = Feld;
     const TSchritt schritt = NaechsterSchritt(Feld);
     if (schritt.Befund.Gewirkt()) {
-        LetzterSchritt = schritt;
-        VorLetztemSchritt = vorSchritt;
+        const TStufe stufe = schritt.Befund.Stufe;
+        LetzterSchritt = {QString::fromStdString(ErklaereSchritt(vorSchritt, schritt.Befund)),
+                          Text(TechnikName(stufe)),
+                          Text(HilfeThema(stufe)),
+                          Feld,
+                          true};
         ZeigeErklaerung(false);
     }
     switch (schritt.Art) {

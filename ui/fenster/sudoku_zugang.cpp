@@ -2,7 +2,6 @@
 // it reads, the digit filter in the menu, readable status colours.
 #include "ui/fenster/sudoku.h"
 
-#include "stepsolver/tipp.h"
 #include "ui/basis/farben.h"
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/zugangsereignis.h"
@@ -31,16 +30,39 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     inhalt.Ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
-    if (TippGilt()) {
+    if (TippGilt() && TippFehler.Gefunden()) {
+        // A mistake: level 2 frames its unit, level 3 its cell.
+        const int feld = FeldBei(zeile, spalte);
+        if (TippStufe >= 2 && EinheitMenge(TippFehler.Einheit).Hat(feld)) {
+            inhalt.Ansicht.Tipp = 1;
+        }
+        if (TippStufe >= 3 && feld == TippFehler.Feld) {
+            inhalt.Ansicht.Tipp = 2;
+        }
+    } else if (TippGilt()) {
         // Level 1 frames the unit; from level 2 on the cells it names stand out within it.
         const TOrt ort{spalte, zeile};
-        const std::vector<TOrt> einheit = TippFelder(Tipp, 1);
-        const std::vector<TOrt> zellen = TippFelder(Tipp, TippStufe);
+        const std::vector<TOrt> einheit = LeiterTippFelder(Tipp, 1);
+        const std::vector<TOrt> zellen = LeiterTippFelder(Tipp, TippStufe);
         if (std::find(einheit.begin(), einheit.end(), ort) != einheit.end()) {
             inhalt.Ansicht.Tipp = 1;
         }
         if (TippStufe > 1 && std::find(zellen.begin(), zellen.end(), ort) != zellen.end()) {
             inhalt.Ansicht.Tipp = 2;
+        }
+        if (TippStufe == LeiterTippStufen && inhalt.Ansicht.ZeigKandidaten) {
+            // The last level marks the candidates to strike and those the step rests on.
+            const int feld = FeldVon(ort);
+            for (const TStreichung& s : Tipp.Befund.Streichungen) {
+                if (s.Feld == feld) {
+                    inhalt.Ansicht.TippStreichen = s.Ziffern;
+                }
+            }
+            for (const TKandidat& k : Tipp.Befund.Ursachen) {
+                if (k.Feld == feld) {
+                    inhalt.Ansicht.TippUrsachen |= ZiffernBit(k.Ziffer);
+                }
+            }
         }
     }
     return inhalt;
