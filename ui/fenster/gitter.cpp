@@ -26,6 +26,10 @@ const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor TippEinheit(255, 140, 0); // the hint's unit: orange frame
 const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
+// The player's own marks: highlighted units, highlighted digits, notes.
+const QColor Einheitsgrund(0, 128, 128);
+const QColor Zifferngrund(160, 64, 0);
+const QColor Notizen(160, 0, 80);
 // The grid lines between the cells, as a string grid draws them.
 const QColor Linienfarbe(192, 192, 192);
 
@@ -108,27 +112,52 @@ void ZeichneBlockgrenzen(QPainter& maler, int breite, int hoehe)
     maler.restore();
 }
 
+QColor Hervorhebungsfarbe(int hervorhebung)
+{
+    return hervorhebung == 2 ? Zifferngrund : Einheitsgrund;
+}
+
+QColor Notizfarbe()
+{
+    return Notizen;
+}
+
 namespace
 {
-// The cell's fills in their order (selection, locked, marked, filter); returns the colour of
-// the text drawn on them. Only the highlight of a marked cell comes from the desktop palette;
-// text drawn on it is kept readable, every other pairing is one of the grid's own fixed colours.
-QColor ZeichneGrund(QPainter& maler,
-                    const QRect& rechteck,
-                    const TZelle& zelle,
-                    const TZellAnsicht& ansicht)
+// The colour of the cell's text and the fill it stands on.
+struct TZellfarben
 {
-    bool grundAusPalette = false;
+    QColor Text;
+    QColor Grund;
+};
+
+// The cell's fills in their order (selection, locked, highlight, marked, filter); returns the
+// colour of the text drawn on them and the last fill. The highlight of a marked cell comes from
+// the desktop palette and the player's highlight changes what the text stands on; text drawn
+// on either is kept readable, every other pairing is one of the grid's own fixed colours.
+TZellfarben ZeichneGrund(QPainter& maler,
+                         const QRect& rechteck,
+                         const TZelle& zelle,
+                         const TZellAnsicht& ansicht)
+{
+    bool lesbarMachen = false;
     QColor grund = Gelb;
     if (ansicht.Gewaehlt) {
         maler.fillRect(rechteck, Blau);
+        grund = Blau;
     }
     if (zelle.Gesperrt) {
         maler.fillRect(rechteck, Qt::black);
+        grund = Qt::black;
+    }
+    if (ansicht.Hervorhebung != 0 && !ansicht.Gewaehlt) {
+        grund = Hervorhebungsfarbe(ansicht.Hervorhebung);
+        lesbarMachen = true;
+        maler.fillRect(rechteck, grund);
     }
     if (zelle.Markiert) {
         grund = QGuiApplication::palette().color(QPalette::Highlight);
-        grundAusPalette = true;
+        lesbarMachen = true;
         maler.fillRect(rechteck, grund);
     }
     QColor textfarbe = Blau;
@@ -142,14 +171,16 @@ QColor ZeichneGrund(QPainter& maler,
         const int f = ansicht.Filterziffer;
         if (zelle.Wert == f) {
             maler.fillRect(rechteck, Gruen);
+            grund = Gruen;
             textfarbe = Rot;
-            grundAusPalette = false;
+            lesbarMachen = false;
         } else if (zelle.Kandidaten.Enthaelt(f) && zelle.Wert == 0) {
             maler.fillRect(rechteck, Qt::white);
-            grundAusPalette = false;
+            grund = Qt::white;
+            lesbarMachen = false;
         }
     }
-    return grundAusPalette ? LesbareFarbe(textfarbe, grund) : textfarbe;
+    return {lesbarMachen ? LesbareFarbe(textfarbe, grund) : textfarbe, grund};
 }
 
 // The hint's frame (1 its unit, 2 its cell), so the cell's own fills stay visible.
@@ -180,6 +211,28 @@ void ZeichneKandidaten(QPainter& maler, const QRect& rechteck, const TZelle& zel
         SchreibeOben(maler, rechteck.left() + 6, rechteck.top() + 2 + 16 * zeile, text);
     }
 }
+
+// The player's notes where the candidates would stand, each digit in its own place.
+void ZeichneNotizen(QPainter& maler,
+                    const QRect& rechteck,
+                    const TZelle& zelle,
+                    const QColor& grund)
+{
+    QFont notizschrift(QStringLiteral("Courier New"));
+    notizschrift.setPixelSize(Kandidatenpixel);
+    notizschrift.setBold(true);
+    maler.setFont(notizschrift);
+    maler.setPen(LesbareFarbe(Notizen, grund));
+    const int schritt = QFontMetrics(notizschrift).horizontalAdvance(QStringLiteral("1 "));
+    for (int d = 1; d <= 9; ++d) {
+        if (zelle.HatNotiz(d)) {
+            SchreibeOben(maler,
+                         rechteck.left() + 6 + schritt * ((d - 1) % 3),
+                         rechteck.top() + 2 + 16 * ((d - 1) / 3),
+                         QString::number(d));
+        }
+    }
+}
 } // namespace
 
 void ZeichneZelle(QPainter& maler,
@@ -188,11 +241,11 @@ void ZeichneZelle(QPainter& maler,
                   const TZellAnsicht& ansicht,
                   const QFont& schrift)
 {
-    const QColor textfarbe = ZeichneGrund(maler, rechteck, zelle, ansicht);
+    const TZellfarben farben = ZeichneGrund(maler, rechteck, zelle, ansicht);
     if (ansicht.Tipp != 0) {
         ZeichneTippRahmen(maler, rechteck, ansicht.Tipp);
     }
-    maler.setPen(textfarbe);
+    maler.setPen(farben.Text);
     if (zelle.Wert != 0) {
         QFont ziffernschrift = schrift;
         ziffernschrift.setPixelSize(Ziffernpixel);
@@ -204,6 +257,8 @@ void ZeichneZelle(QPainter& maler,
                      QString::number(zelle.Wert));
     } else if (ansicht.ZeigKandidaten) {
         ZeichneKandidaten(maler, rechteck, zelle);
+    } else if (zelle.Notizen != 0) {
+        ZeichneNotizen(maler, rechteck, zelle, farben.Grund);
     }
 }
 
@@ -233,6 +288,15 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
         name += ziffern.isEmpty()
                     ? QStringLiteral(", keine Kandidaten")
                     : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
+    }
+    if (zelle.Wert == 0 && zelle.Notizen != 0) {
+        QStringList notizen;
+        for (int d = 1; d <= 9; ++d) {
+            if (zelle.HatNotiz(d)) {
+                notizen << QString::number(d);
+            }
+        }
+        name += QStringLiteral(", Notizen ") + notizen.join(QLatin1Char(' '));
     }
     return name;
 }

@@ -23,6 +23,7 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     inhalt.Ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
+    inhalt.Ansicht.Hervorhebung = Hervorhebung(spalte, zeile);
     if (TippGilt()) {
         // Level 1 frames the unit; from level 2 on the cells it names stand out within it.
         const TOrt ort{spalte, zeile};
@@ -62,6 +63,7 @@ void TSG::RichteZugangEin()
     }
 
     ErzeugeFiltermenue();
+    ErzeugeKomfortmenue();
 }
 
 void TSG::ErzeugeFiltermenue()
