@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -524,6 +525,18 @@ class NotizenTest : public QObject, public WindowFixture
         QCOMPARE(fenster->Feld[4][4].Wert, 0);
         QCOMPARE(fenster->Historie.HistPos, 0); // undone, not cleared
         QVERIFY(Ein("ToolButton13"));
+
+        // A button that leaves the grid as it is: the blank shows the candidates, and the
+        // selected cell keeps its digit.
+        QTest::keyClick(fenster.get(), Qt::Key_Y, Qt::ControlModifier);
+        auto* kandidaten =
+            fenster->ToolBar1->findChild<QToolButton*>(QStringLiteral("ToolButton23"));
+        QVERIFY(kandidaten != nullptr);
+        kandidaten->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), kandidaten);
+        QTest::keyClick(kandidaten, Qt::Key_Space);
+        QVERIFY(Haken("ZeigKandidaten"));
+        QCOMPARE(fenster->Feld[4][4].Wert, 6);
     }
 };
 
