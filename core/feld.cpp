@@ -13,6 +13,36 @@ std::string TKandidaten::Kompakt() const
     return s;
 }
 
+int StreicheNotiz(TFeld& feld, int ziffer, int spalte, int zeile)
+{
+    assert(ziffer >= 1 && ziffer <= Groesse);
+    const int c0 = spalte / 3 * 3;
+    const int r0 = zeile / 3 * 3;
+    int gestrichen = 0;
+    for (int c = 0; c < Groesse; ++c) {
+        for (int r = 0; r < Groesse; ++r) {
+            const bool nachbar =
+                (c == spalte || r == zeile || (c / 3 * 3 == c0 && r / 3 * 3 == r0)) &&
+                (c != spalte || r != zeile);
+            TZelle& zelle = feld[c][r];
+            if (nachbar && zelle.HatNotiz(ziffer)) {
+                zelle.SchalteNotiz(ziffer);
+                ++gestrichen;
+            }
+        }
+    }
+    return gestrichen;
+}
+
+void LoescheNotizen(TFeld& feld)
+{
+    for (auto& spalte : feld.Zellen) {
+        for (TZelle& zelle : spalte) {
+            zelle.Notizen = 0;
+        }
+    }
+}
+
 TFeld FeldAusText(std::string_view text81)
 {
     assert(text81.size() >= 81);

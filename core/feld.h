@@ -52,7 +52,20 @@ struct TZelle
     TKandidaten Kandidaten;
     bool Gesperrt = false; // a locked given: the keyboard may neither overwrite nor clear it
     bool Markiert = false; // touched by the step just shown (a candidate was struck)
-    bool operator==(const TZelle&) const = default;
+    // The player's own notes, a layer apart from the candidates: bit d - 1 is set while the
+    // player has noted d. Nothing the engine computes reads or changes them. They travel with
+    // every copy of the grid (so the history brings them back) but are not part of the puzzle:
+    // equality leaves them out, and no file format writes them.
+    std::uint16_t Notizen = 0;
+
+    bool HatNotiz(int d) const { return (Notizen >> (d - 1) & 1U) != 0; }
+    void SchalteNotiz(int d) { Notizen = static_cast<std::uint16_t>(Notizen ^ (1U << (d - 1))); }
+    // Equal as puzzles: digit, candidates and flags alike, whatever the notes.
+    bool operator==(const TZelle& andere) const
+    {
+        return Wert == andere.Wert && Kandidaten == andere.Kandidaten &&
+               Gesperrt == andere.Gesperrt && Markiert == andere.Markiert;
+    }
 };
 
 // A grid is a value: copying it copies all 81 cells with their candidates and flags.
@@ -78,6 +91,12 @@ struct TStand
     std::int32_t Spalte = 0;
     std::int32_t Zeile = 0;
 };
+
+// Strikes the note `ziffer` (1..9) from the peers of (spalte, zeile): the other cells of its
+// row, column and box. The cell's own notes stay. Returns how many notes were struck.
+int StreicheNotiz(TFeld& feld, int ziffer, int spalte, int zeile);
+// Clears every note of the grid.
+void LoescheNotizen(TFeld& feld);
 
 // Grid from 81 characters read row by row ('1'..'9' a digit; '.', '0' or anything else empty).
 // Candidates stay "123456789"; callers run BerechneKandidaten. Meant for tests and tools.

@@ -31,6 +31,10 @@ const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
 const QColor TippStreichfarbe(220, 0, 0);
 const QColor TippUrsachenfarbe(0, 130, 0);
 constexpr double TippMarkenkontrast = 3.0;
+// The player's own marks: highlighted units, highlighted digits, notes.
+const QColor Einheitsgrund(0, 128, 128);
+const QColor Zifferngrund(160, 64, 0);
+const QColor Notizen(160, 0, 80);
 // The grid lines between the cells, as a string grid draws them.
 const QColor Linienfarbe(192, 192, 192);
 
@@ -113,27 +117,52 @@ void ZeichneBlockgrenzen(QPainter& maler, int breite, int hoehe)
     maler.restore();
 }
 
+QColor Hervorhebungsfarbe(int hervorhebung)
+{
+    return hervorhebung == 2 ? Zifferngrund : Einheitsgrund;
+}
+
+QColor Notizfarbe()
+{
+    return Notizen;
+}
+
 namespace
 {
-// The cell's fills in their order (selection, locked, marked, filter); returns the colour of
-// the text drawn on them. Only the highlight of a marked cell comes from the desktop palette;
-// text drawn on it is kept readable, every other pairing is one of the grid's own fixed colours.
-QColor ZeichneGrund(QPainter& maler,
-                    const QRect& rechteck,
-                    const TZelle& zelle,
-                    const TZellAnsicht& ansicht)
+// The colour of the cell's text and the fill it stands on.
+struct TZellfarben
 {
-    bool grundAusPalette = false;
+    QColor Text;
+    QColor Grund;
+};
+
+// The cell's fills in their order (selection, locked, highlight, marked, filter); returns the
+// colour of the text drawn on them and the last fill. The highlight of a marked cell comes from
+// the desktop palette and the player's highlight changes what the text stands on; text drawn
+// on either is kept readable, every other pairing is one of the grid's own fixed colours.
+TZellfarben ZeichneGrund(QPainter& maler,
+                         const QRect& rechteck,
+                         const TZelle& zelle,
+                         const TZellAnsicht& ansicht)
+{
+    bool lesbarMachen = false;
     QColor grund = Gelb;
     if (ansicht.Gewaehlt) {
         maler.fillRect(rechteck, Blau);
+        grund = Blau;
     }
     if (zelle.Gesperrt) {
         maler.fillRect(rechteck, Qt::black);
+        grund = Qt::black;
+    }
+    if (ansicht.Hervorhebung != 0 && !ansicht.Gewaehlt) {
+        grund = Hervorhebungsfarbe(ansicht.Hervorhebung);
+        lesbarMachen = true;
+        maler.fillRect(rechteck, grund);
     }
     if (zelle.Markiert) {
         grund = QGuiApplication::palette().color(QPalette::Highlight);
-        grundAusPalette = true;
+        lesbarMachen = true;
         maler.fillRect(rechteck, grund);
     }
     QColor textfarbe = Blau;
@@ -147,14 +176,16 @@ QColor ZeichneGrund(QPainter& maler,
         const int f = ansicht.Filterziffer;
         if (zelle.Wert == f) {
             maler.fillRect(rechteck, Gruen);
+            grund = Gruen;
             textfarbe = Rot;
-            grundAusPalette = false;
+            lesbarMachen = false;
         } else if (zelle.Kandidaten.Enthaelt(f) && zelle.Wert == 0) {
             maler.fillRect(rechteck, Qt::white);
-            grundAusPalette = false;
+            grund = Qt::white;
+            lesbarMachen = false;
         }
     }
-    return grundAusPalette ? LesbareFarbe(textfarbe, grund) : textfarbe;
+    return {lesbarMachen ? LesbareFarbe(textfarbe, grund) : textfarbe, grund};
 }
 
 // The hint's frame (1 its unit, 2 its cell), so the cell's own fills stay visible.
@@ -185,27 +216,15 @@ void ZeichneKandidaten(QPainter& maler, const QRect& rechteck, const TZelle& zel
         SchreibeOben(maler, rechteck.left() + 6, rechteck.top() + 2 + 16 * zeile, text);
     }
 }
-// The colour the fills of ZeichneGrund leave where candidates are drawn.
-QColor Zellgrund(const TZelle& zelle, const TZellAnsicht& ansicht)
-{
-    QColor grund = ansicht.Gewaehlt ? Blau : Gelb;
-    if (zelle.Markiert) {
-        grund = QGuiApplication::palette().color(QPalette::Highlight);
-    }
-    if (ansicht.FilterAktiv && zelle.Wert == 0 && zelle.Kandidaten.Enthaelt(ansicht.Filterziffer)) {
-        grund = Qt::white;
-    }
-    return grund;
-}
 
 // The candidates as ZeichneKandidaten places them, those the hint marks in their colours: the
 // row without them first, then each of them at its place in the row.
 void ZeichneTippKandidaten(QPainter& maler,
                            const QRect& rechteck,
                            const TZelle& zelle,
-                           const TZellAnsicht& ansicht)
+                           const TZellAnsicht& ansicht,
+                           const QColor& grund)
 {
-    const QColor grund = Zellgrund(zelle, ansicht);
     const QColor streichen = LesbareFarbe(TippStreichfarbe, grund, TippMarkenkontrast);
     const QColor ursache = LesbareFarbe(TippUrsachenfarbe, grund, TippMarkenkontrast);
     const QPen textstift = maler.pen();
@@ -241,6 +260,28 @@ void ZeichneTippKandidaten(QPainter& maler,
         SchreibeOben(maler, x, y, text);
     }
 }
+
+// The player's notes where the candidates would stand, each digit in its own place.
+void ZeichneNotizen(QPainter& maler,
+                    const QRect& rechteck,
+                    const TZelle& zelle,
+                    const QColor& grund)
+{
+    QFont notizschrift(QStringLiteral("Courier New"));
+    notizschrift.setPixelSize(Kandidatenpixel);
+    notizschrift.setBold(true);
+    maler.setFont(notizschrift);
+    maler.setPen(LesbareFarbe(Notizen, grund));
+    const int schritt = QFontMetrics(notizschrift).horizontalAdvance(QStringLiteral("1 "));
+    for (int d = 1; d <= 9; ++d) {
+        if (zelle.HatNotiz(d)) {
+            SchreibeOben(maler,
+                         rechteck.left() + 6 + schritt * ((d - 1) % 3),
+                         rechteck.top() + 2 + 16 * ((d - 1) / 3),
+                         QString::number(d));
+        }
+    }
+}
 } // namespace
 
 void ZeichneZelle(QPainter& maler,
@@ -249,11 +290,11 @@ void ZeichneZelle(QPainter& maler,
                   const TZellAnsicht& ansicht,
                   const QFont& schrift)
 {
-    const QColor textfarbe = ZeichneGrund(maler, rechteck, zelle, ansicht);
+    const TZellfarben farben = ZeichneGrund(maler, rechteck, zelle, ansicht);
     if (ansicht.Tipp != 0) {
         ZeichneTippRahmen(maler, rechteck, ansicht.Tipp);
     }
-    maler.setPen(textfarbe);
+    maler.setPen(farben.Text);
     if (zelle.Wert != 0) {
         QFont ziffernschrift = schrift;
         ziffernschrift.setPixelSize(Ziffernpixel);
@@ -264,9 +305,11 @@ void ZeichneZelle(QPainter& maler,
                      rechteck.top() + 10,
                      QString::number(zelle.Wert));
     } else if (ansicht.ZeigKandidaten && (ansicht.TippStreichen | ansicht.TippUrsachen) != 0) {
-        ZeichneTippKandidaten(maler, rechteck, zelle, ansicht);
+        ZeichneTippKandidaten(maler, rechteck, zelle, ansicht, farben.Grund);
     } else if (ansicht.ZeigKandidaten) {
         ZeichneKandidaten(maler, rechteck, zelle);
+    } else if (zelle.Notizen != 0) {
+        ZeichneNotizen(maler, rechteck, zelle, farben.Grund);
     }
 }
 
@@ -316,6 +359,15 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
                     : QStringLiteral(", Kandidaten ") + ziffern.join(QLatin1Char(' '));
         name += TippMarken(QStringLiteral(", zu streichen "), inhalt.Ansicht.TippStreichen);
         name += TippMarken(QStringLiteral(", Ursache "), inhalt.Ansicht.TippUrsachen);
+    }
+    if (zelle.Wert == 0 && zelle.Notizen != 0) {
+        QStringList notizen;
+        for (int d = 1; d <= 9; ++d) {
+            if (zelle.HatNotiz(d)) {
+                notizen << QString::number(d);
+            }
+        }
+        name += QStringLiteral(", Notizen ") + notizen.join(QLatin1Char(' '));
     }
     return name;
 }

@@ -33,6 +33,9 @@ struct TZellAnsicht
     // step strikes here, and for the candidate d the step rests on.
     std::uint16_t TippStreichen = 0;
     std::uint16_t TippUrsachen = 0;
+    // The player's highlight of another cell than the selected one: 1 it shares a row, column
+    // or box with it, 2 it holds the selected cell's digit, placed or as a note.
+    int Hervorhebung = 0;
 };
 
 // One cell as the grid shows it: what its drawing and its spoken description are made of.
@@ -46,21 +49,29 @@ struct TZellInhalt
 // "Zeile 3, Spalte 5: 7, vorgegeben" or "Zeile 1, Spalte 2: leer, Kandidaten 1 4 9". It says
 // the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
 // cell marked by the step just shown, and for an empty cell, while the candidates are shown,
-// its candidates ("keine Kandidaten" when none is left) and those the hint marks ("zu streichen
-// 4 9", "Ursache 4"). The selection is not part of it.
-// During the pause it is only "Zeile 3, Spalte 5: Pause".
+// its candidates ("keine Kandidaten" when none is left), those the hint marks ("zu streichen
+// 4 9", "Ursache 4"), and the player's notes of an empty cell ("Notizen 3 7"). Neither the
+// selection nor the highlight is part of it. During the pause it is only
+// "Zeile 3, Spalte 5: Pause".
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
-// Paints one cell into `rechteck`, in this order: selection fill, locked fill, marked fill,
-// filter fills, then the digit or (display on) the candidates in a 3 x 3 arrangement; the
-// candidates the hint marks in colours of their own, those to strike also struck through.
-// `schrift` is the control's face; the digit is drawn bold at 18 points, candidates in
+// Paints one cell into `rechteck`, in this order: selection fill, locked fill, highlight fill,
+// marked fill, filter fills, then the digit or (display on) the candidates in a 3 x 3
+// arrangement, or (display off) the player's notes in the same places in their own colour;
+// the candidates the hint marks in colours of their own, those to strike also struck through.
+// `schrift` is the control's face; the digit is drawn bold at 18 points, candidates and notes in
 // "Courier New" bold at 10 points. The box lines are not drawn here.
 void ZeichneZelle(QPainter& maler,
                   const QRect& rechteck,
                   const TZelle& zelle,
                   const TZellAnsicht& ansicht,
                   const QFont& schrift);
+
+// The fill of a highlighted cell (TZellAnsicht::Hervorhebung 1 or 2), and the colour notes
+// are drawn in where it reads on their cell. Each fill stands apart from the yellow and the
+// black it replaces by at least 3:1, and the digits drawn on it are made readable.
+QColor Hervorhebungsfarbe(int hervorhebung);
+QColor Notizfarbe();
 
 // The four red box separators, 3 pixels wide, across a grid area of breite x hoehe pixels. On
 // a scaled screen each is a band of the scaled width rounded to whole device pixels, the same

@@ -58,8 +58,9 @@ struct TBefehlEintrag
     bool Haken = false; // menu item checked at start-up
     int Knopf = 0;      // number n of the tool button "ToolButton<n>", 0 for none
     const char* Hinweis = "";
-    int Bild = 0;         // picture index in the command pictures
-    bool KnopfEin = true; // tool button enabled at start-up
+    const char* KnopfKuerzel = ""; // the tool button's own shortcut, or ""
+    int Bild = 0;                  // picture index in the command pictures
+    bool KnopfEin = true;          // tool button enabled at start-up
     THandler Handler;
 };
 
@@ -126,9 +127,10 @@ const TBefehlEintrag Befehlstabelle[] = {
      .Ein = false, .Knopf = 25, .Hinweis = "nächsten Schritt lösen", .Bild = 12, .KnopfEin = false,
      .Handler = &TSG::LoesenClick},
     {.Menue = Bearbeiten, .Name = "Back", .Text = "rückgängig", .Kuerzel = "Ctrl+Z", .Ein = false,
-     .Knopf = 11, .Hinweis = "rückgängig", .KnopfEin = false, .Handler = &TSG::BackClick},
+     .Knopf = 11, .Hinweis = "rückgängig", .KnopfKuerzel = "Alt+Backspace", .KnopfEin = false,
+     .Handler = &TSG::BackClick},
     {.Menue = Bearbeiten, .Name = "Widerrufen", .Text = "&widerrufen", .Kuerzel = "Shift+Ctrl+Z",
-     .Knopf = 13, .Hinweis = "widerrufen", .Bild = 1, .KnopfEin = false,
+     .Knopf = 13, .Hinweis = "widerrufen", .KnopfKuerzel = "Ctrl+Y", .Bild = 1, .KnopfEin = false,
      .Handler = &TSG::WiderrufenClick},
     {.Menue = Bearbeiten, .Name = "Kopieren", .Text = "Rätsel &kopieren", .Kuerzel = "Ctrl+C",
      .Trenner = true, .Handler = &TSG::KopierenClick},
@@ -248,18 +250,25 @@ QAction* ErzeugeMenuepunkt(TSG& fenster, const TBefehlEintrag& e, QHash<QString,
 }
 
 // The action of row `e`'s tool button "ToolButton<n>": its own enabled state, the same handler.
+// Undo and redo have keys of their own on the button: their menu items follow the candidate
+// display (undo) or stay on, the buttons follow the history, so the buttons' keys undo and redo
+// while the menu items are off.
 QAction* ErzeugeKnopfbefehl(TSG& fenster, const TBefehlEintrag& e)
 {
     auto* knopf = new QAction(Befehlsbild(e.Bild), QString::fromUtf8(e.Hinweis), &fenster);
     knopf->setObjectName(QStringLiteral("ToolButton%1").arg(e.Knopf));
     knopf->setToolTip(QString::fromUtf8(e.Hinweis));
     knopf->setEnabled(e.KnopfEin);
+    if (*e.KnopfKuerzel != '\0') {
+        knopf->setShortcut(QKeySequence(QString::fromUtf8(e.KnopfKuerzel)));
+    }
     Verbinde(fenster, knopf, e.Handler);
     fenster.Befehle.insert(knopf->objectName(), knopf);
     return knopf;
 }
 
-// Tool bar 1: the buttons in the order of their numbers, an 8-pixel separator between two.
+// Tool bar 1: the buttons in the order of their numbers, an 8-pixel separator between two. Tab
+// leads from the grid to them; the blank clicks the button with the focus.
 void FuelleBefehlsleiste(QToolBar* leiste, const QHash<int, QAction*>& knoepfe)
 {
     for (int nummer = 1; nummer <= 31; nummer += 2) {
@@ -270,7 +279,7 @@ void FuelleBefehlsleiste(QToolBar* leiste, const QHash<int, QAction*>& knoepfe)
         knopf->setObjectName(QStringLiteral("ToolButton%1").arg(nummer));
         knopf->setDefaultAction(knoepfe.value(nummer));
         knopf->setFixedSize(23, 22);
-        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setFocusPolicy(Qt::TabFocus);
         knopf->setAutoRaise(true);
         leiste->addWidget(knopf);
     }

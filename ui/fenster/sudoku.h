@@ -29,6 +29,7 @@ struct TLeseErgebnis;
 class QCursor;
 struct TSuche;
 class QIcon;
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QStatusBar;
@@ -181,6 +182,17 @@ class TSG : public QMainWindow
     // the clock counts and the window is on the screen. Called after every change of the clock.
     void ZeigeSpielzeit();
 
+    // ---- The player's notes and highlights (sudoku_notizen.cpp) -----------------------------
+    // Toggles the note `ziffer` in the selected cell and records the grid; refused with a beep
+    // in a filled cell and while a search runs.
+    void SchalteNotiz(int ziffer);
+    // The note a key press toggles, 1..9, or 0: Shift with a key of the digit row (its key
+    // code, or the physical key where Shift gives "!" and the like), and a plain digit while
+    // the notes mode is on.
+    int Notiztaste(const QKeyEvent& taste) const;
+    // How cell (spalte, zeile) is highlighted now (TZellAnsicht::Hervorhebung).
+    int Hervorhebung(int spalte, int zeile) const;
+
   public slots:
     // Datei
     void NeuClick();
@@ -219,6 +231,9 @@ class TSG : public QMainWindow
     // Hilfe
     void HinweiseClick();
     void InfoClick();
+    // The check items of notes and highlighting: each toggles its own mark; the options among
+    // them are remembered for the next run.
+    void KomfortClick();
     // Digit filter
     void FilterClick();
     void ToolButtonZ10Click();
@@ -275,6 +290,12 @@ class TSG : public QMainWindow
     void StarteSpieluhr();
     // Turns the clock's display with the second while the clock counts ("Sekundentakt").
     QTimer* Sekundentakt = nullptr;
+    // The items of notes and highlighting at the end of the options menu, with the options'
+    // remembered states.
+    void ErzeugeKomfortmenue();
+    // After `ziffer` was placed at (spalte, zeile): its note leaves the peers when the option
+    // says so.
+    void BereinigeNotizen(int ziffer, int spalte, int zeile);
     void SchalteKnopf(const char* name, TSchaltung schaltung);
     void ZeigeStand();
     // True while the hint shown still belongs to Feld.

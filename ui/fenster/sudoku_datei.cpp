@@ -105,6 +105,7 @@ bool TSG::NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name)
         nummer = static_cast<std::size_t>(gewaehlt);
     }
     UebernimmGelesenes(ergebnis, Feld, nummer); // digits, locks and fresh candidates
+    LoescheNotizen(Feld);                       // the notes belonged to the puzzle before
     ZeigeFuellstand(false);
     SetzeStatus(1, QString());
     StatusAnzeige->repaint();

@@ -165,6 +165,7 @@ void TSG::LoesenClick()
     case TSchrittArt::Platzierung:
         Spalte = schritt.Auswahl.Spalte;
         Zeile = schritt.Auswahl.Zeile;
+        BereinigeNotizen(Feld[Spalte][Zeile].Wert, Spalte, Zeile);
         MerkeStand();
         WaehleFeld(Spalte, Zeile);
         Ausgabe->repaint();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 
 namespace
 {
@@ -69,12 +70,16 @@ bool TSG::eventFilter(QObject* objekt, QEvent* event)
             const auto* taste = static_cast<QKeyEvent*>(event);
             const bool befehl = (taste->modifiers() &
                                  (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-            if (taste->key() == Qt::Key_Escape) {
+            if (const int notiz = Notiztaste(*taste); notiz != 0) {
+                SchalteNotiz(notiz);
+            } else if (taste->key() == Qt::Key_Escape) {
                 FormKeyPress(QChar(27));
             } else if (!befehl &&
                        (taste->key() == Qt::Key_Delete || taste->key() == Qt::Key_Backspace)) {
                 // Delete and Backspace clear the cell exactly as the blank does.
                 FormKeyPress(QLatin1Char(' '));
+            } else if (taste->key() == Qt::Key_Space && qobject_cast<QToolButton*>(fokus)) {
+                // A tool button reached by Tab takes the blank as its own click; the cell stays.
             } else if (!befehl && taste->text().size() == 1) {
                 FormKeyPress(taste->text().front());
             }
@@ -129,6 +134,7 @@ void TSG::FormKeyPress(QChar zeichen)
     }
     zelle.Wert = static_cast<std::uint8_t>(d);
     StreicheKandidat(Feld, d, Spalte, Zeile);
+    BereinigeNotizen(d, Spalte, Zeile);
     MerkeStand();
     Ausgabe->update();
     ZeigeFuellstand(true);

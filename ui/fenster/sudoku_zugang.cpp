@@ -30,6 +30,7 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     inhalt.Ansicht.ZeigKandidaten = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
+    inhalt.Ansicht.Hervorhebung = Hervorhebung(spalte, zeile);
     if (TippGilt() && TippFehler.Gefunden()) {
         // A mistake: level 2 frames its unit, level 3 its cell.
         const int feld = FeldBei(zeile, spalte);
@@ -98,6 +99,7 @@ void TSG::RichteZugangEin()
     ansage->hide();
 
     ErzeugeFiltermenue();
+    ErzeugeKomfortmenue();
 
     // "Schritt erklären" from the menu or with Ctrl+E: the window it opens takes the focus, so
     // that the screen reader reads the explanation at once. A hint or a step that only updates
