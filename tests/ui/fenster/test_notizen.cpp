@@ -294,16 +294,29 @@ class NotizenTest : public QObject, public WindowFixture
     // A note is no move of the puzzle: the hint shown stays valid after one; a digit ends it.
     void aNoteLeavesTheHintValid()
     {
+        // The cells the hint frames, as the grid shows them.
+        const auto markiert = [this] {
+            QList<QPoint> zellen;
+            for (int c = 0; c < 9; ++c) {
+                for (int r = 0; r < 9; ++r) {
+                    if (fenster->AusgabeInhalt(c, r).Ansicht.Tipp != 0) {
+                        zellen << QPoint(c, r);
+                    }
+                }
+            }
+            return zellen;
+        };
         Menue("ZeigKandidaten");
         Menue("Tipp");
-        QCOMPARE(fenster->AusgabeInhalt(0, 4).Ansicht.Tipp, 1); // the hint's row
+        const QList<QPoint> tipp = markiert();
+        QVERIFY(!tipp.isEmpty());
         Waehle(0, 0);
         QTest::keyClick(fenster->Ausgabe, Qt::Key_8, Qt::ShiftModifier);
         QCOMPARE(Notizen(0, 0), Bit(8));
-        QCOMPARE(fenster->AusgabeInhalt(0, 4).Ansicht.Tipp, 1);
+        QCOMPARE(markiert(), tipp);
         QTest::keyClick(fenster->Ausgabe, Qt::Key_4);
         QCOMPARE(fenster->Feld[0][0].Wert, 4);
-        QCOMPARE(fenster->AusgabeInhalt(0, 4).Ansicht.Tipp, 0);
+        QVERIFY(markiert().isEmpty());
     }
 
     // The saved file holds the puzzle only: the same bytes with notes as without them. A puzzle
