@@ -145,7 +145,11 @@ int TSG::Notiztaste(const QKeyEvent& taste) const
                                                                         : 0;
     }
     if (taste.key() >= Qt::Key_1 && taste.key() <= Qt::Key_9) {
-        return taste.key() - Qt::Key_0;
+        // A layout that gives the digits of the digit row only with Shift (French, Belgian):
+        // there Shift with such a key places the digit as on any other keyboard.
+        const bool zifferMitShift = ZifferDesTastencodes(taste.nativeScanCode()) != 0 &&
+                                    taste.text() == QString::number(taste.key() - Qt::Key_0);
+        return zifferMitShift ? 0 : taste.key() - Qt::Key_0;
     }
     if ((mod & Qt::KeypadModifier) != 0) {
         return 0;

@@ -164,6 +164,16 @@ class NotizenTest : public QObject, public WindowFixture
         QCOMPARE(skript->beeps(), 0);
     }
 
+    // On a layout whose digit row gives the digits only with Shift (French), Shift with such a
+    // key is the digit itself: it is placed, no note is taken.
+    void shiftedDigitOfAFrenchKeyboardPlacesTheDigit()
+    {
+        Waehle(0, 0);
+        Druecke(fenster->Ausgabe, Qt::Key_4, Qt::ShiftModifier, 13U, QStringLiteral("4"));
+        QCOMPARE(fenster->Feld[0][0].Wert, 4);
+        QCOMPARE(Notizen(0, 0), 0);
+    }
+
     // The "Notizen" item turns plain digits into note keys, and off again into placements;
     // a filled cell takes no note and says so with a beep.
     void notesModeMakesPlainDigitsToggleNotes()
