@@ -233,6 +233,9 @@ void TSG::SudokuLoesenClick()
         // Recorded like a move, but the undo button keeps its state.
         const THistErgebnis e = ::MerkeStand(Historie, Feld, Spalte, Zeile);
         SchalteKnopf("ToolButton13", e.Widerrufen);
+        // The game is over once the computer has filled the grid.
+        Spieluhr.Stoppe();
+        ZeigeSpielzeit();
     }
     if (ergebnis.Konflikt) {
         // Givens that already break a rule have no solution; the player learns which rule.

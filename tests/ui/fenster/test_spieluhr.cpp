@@ -219,6 +219,18 @@ class SpieluhrTest : public QObject, public WindowFixture
         QVERIFY(!fenster->Spieluhr.Laeuft());
     }
 
+    // "Sudoku lösen" ends the game as well: the clock stops where it stood.
+    void solveCommandStopsTheClock()
+    {
+        Fuege(Fast);
+        jetzt += 5 * Sekunde;
+        QVERIFY(fenster->Spieluhr.Laeuft());
+        Menue("SudokuLoesen");
+        QVERIFY(!fenster->Spieluhr.Laeuft());
+        jetzt += 100 * Sekunde;
+        QCOMPARE(fenster->Spieluhr.Millisekunden(), 5 * Sekunde);
+    }
+
     // The pause: the last item of Bearbeiten, on the Pause key. It hides every digit from the
     // picture and from the cell names, holds the clock and refuses typed digits and the
     // commands that change the puzzle; the selection still moves. Lifting it shows all again.
