@@ -26,6 +26,9 @@ const QColor Rot(255, 0, 0);
 const QColor Gruen(0, 128, 0);
 const QColor TippEinheit(255, 140, 0); // the hint's unit: orange frame
 const QColor TippZelle(200, 0, 200);   // the hint's cells: magenta frame
+// A cell "Fehler zeigen" names: a red frame, darkened or lightened until it stands out 3:1 from
+// the cell's background.
+constexpr double Fehlerkontrast = 3.0;
 // The candidates the hint marks: those to strike red, those the step rests on green, each
 // darkened or lightened until it stands out 3:1 from the cell's background.
 const QColor TippStreichfarbe(220, 0, 0);
@@ -198,6 +201,15 @@ void ZeichneTippRahmen(QPainter& maler, const QRect& rechteck, int tipp)
         rechteck.adjusted(breite / 2 + 1, breite / 2 + 1, -breite / 2 - 1, -breite / 2 - 1));
 }
 
+// The mistake's frame, where the hint's unit frame lies; drawn after the hint's frames, so a
+// mistake always shows.
+void ZeichneFehlerRahmen(QPainter& maler, const QRect& rechteck, const QColor& grund)
+{
+    maler.setPen(QPen(LesbareFarbe(Rot, grund, Fehlerkontrast), 3));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawRect(rechteck.adjusted(2, 2, -2, -2));
+}
+
 // The candidate string in three rows of three, blanks where a digit is struck.
 void ZeichneKandidaten(QPainter& maler, const QRect& rechteck, const TZelle& zelle)
 {
@@ -294,6 +306,9 @@ void ZeichneZelle(QPainter& maler,
     if (ansicht.Tipp != 0) {
         ZeichneTippRahmen(maler, rechteck, ansicht.Tipp);
     }
+    if (ansicht.Fehler) {
+        ZeichneFehlerRahmen(maler, rechteck, farben.Grund);
+    }
     maler.setPen(farben.Text);
     if (zelle.Wert != 0) {
         QFont ziffernschrift = schrift;
@@ -346,6 +361,9 @@ QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt)
         name += QStringLiteral(", im Tipp");
     } else if (inhalt.Ansicht.Tipp == 2) {
         name += QStringLiteral(", vom Tipp genannt");
+    }
+    if (inhalt.Ansicht.Fehler) {
+        name += QStringLiteral(", Fehler");
     }
     if (zelle.Wert == 0 && inhalt.Ansicht.ZeigKandidaten) {
         QStringList ziffern;

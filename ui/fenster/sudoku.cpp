@@ -147,6 +147,8 @@ const TBefehlEintrag Befehlstabelle[] = {
      .Handler = &TSG::BewertenClick},
     {.Menue = Bearbeiten, .Name = "Pause", .Text = "&Pause", .Kuerzel = "Pause", .Trenner = true,
      .Art = TArt::Schalter, .Handler = &TSG::PauseClick},
+    {.Menue = Bearbeiten, .Name = "FehlerZeigen", .Text = "Fehler &zeigen", .Kuerzel = "Ctrl+F",
+     .Handler = &TSG::FehlerZeigenClick},
     {.Menue = Hilfe, .Name = "Hinweise", .Text = "&Hinweise", .Knopf = 29, .Hinweis = "Hinweise",
      .Bild = 14, .Handler = &TSG::HinweiseClick},
     {.Menue = Hilfe, .Name = "Info", .Text = "&Info", .Trenner = true, .Knopf = 31,
@@ -405,7 +407,10 @@ void TSG::ErzeugeBedienelemente()
         AusgabeDrawCell(maler, spalte, zeile, r);
     };
     connect(Ausgabe, &TGitter::SelectCell, this, &TSG::AusgabeSelectCell);
-    Ausgabe->VorMalen = [this] { FolgeGitter(); };
+    Ausgabe->VorMalen = [this] {
+        FolgeFehlern();
+        FolgeGitter();
+    };
 
     TippAnzeige = new QLabel(flaeche);
     TippAnzeige->setObjectName(QStringLiteral("TippAnzeige"));

@@ -72,6 +72,11 @@ class TSG : public QMainWindow
     TGitterFehler TippFehler;
     TLeiterSchritt Tipp;
     int TippStufe = 0;
+    // "Fehler zeigen": the cells FindeFehler named on the grid FehlerGitter. They are marked
+    // while Feld shows that grid (FehlerGelten); the first change of the grid ends them.
+    TFeld FehlerGitter;
+    TZellMenge FehlerFelder;
+    bool FehlerGezeigt = false;
     // The step taken last, by the next-step command or by the hint's last press, for "Schritt
     // erklären": its explanation, the technique's name and help topic, and the grid it left.
     // The explanation holds while Feld shows that grid.
@@ -228,6 +233,7 @@ class TSG : public QMainWindow
     void ErklaerenClick();
     void BewertenClick();
     void PauseClick();
+    void FehlerZeigenClick();
     // Hilfe
     void HinweiseClick();
     void InfoClick();
@@ -318,6 +324,11 @@ class TSG : public QMainWindow
     // explanation window (from the event loop, not inside the paint).
     void FolgeGitter();
     bool gitterAbgleichGeplant = false;
+    // True while the mistakes shown belong to Feld; FolgeFehlern, called before every paint of
+    // the grid, drops them once the grid has changed, so that undoing the change does not bring
+    // them back.
+    bool FehlerGelten() const;
+    void FolgeFehlern();
 };
 
 // The solving ladder's rating of the puzzle given by the digits of `feld` (candidates and flags

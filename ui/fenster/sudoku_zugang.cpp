@@ -31,6 +31,7 @@ TZellInhalt TSG::AusgabeInhalt(int spalte, int zeile) const
     inhalt.Ansicht.FilterAktiv = FilterAktiv;
     inhalt.Ansicht.Filterziffer = Filterziffer;
     inhalt.Ansicht.Hervorhebung = Hervorhebung(spalte, zeile);
+    inhalt.Ansicht.Fehler = FehlerGelten() && FehlerFelder.Hat(FeldBei(zeile, spalte));
     if (TippGilt() && TippFehler.Gefunden()) {
         // A mistake: level 2 frames its unit, level 3 its cell.
         const int feld = FeldBei(zeile, spalte);
