@@ -50,19 +50,19 @@ struct TZellInhalt
 // The cell's description for screen readers, with 1-based row and column, e.g.
 // "Zeile 3, Spalte 5: 7, vorgegeben" or "Zeile 1, Spalte 2: leer, Kandidaten 1 4 9". It says
 // the digit or "leer", "vorgegeben" for a locked given, "vom letzten Schritt markiert" for a
-// cell marked by the step just shown, "Fehler" for a cell "Fehler zeigen" names, and for an empty cell, while the candidates are shown,
-// its candidates ("keine Kandidaten" when none is left), those the hint marks ("zu streichen
-// 4 9", "Ursache 4"), and the player's notes of an empty cell ("Notizen 3 7"). Neither the
-// selection nor the highlight is part of it. During the pause it is only
-// "Zeile 3, Spalte 5: Pause".
+// cell marked by the step just shown, "Fehler" for a cell "Fehler zeigen" names, and for an empty
+// cell, while the candidates are shown, its candidates ("keine Kandidaten" when none is left),
+// those the hint marks ("zu streichen 4 9", "Ursache 4"), and the player's notes of an empty cell
+// ("Notizen 3 7"). Neither the selection nor the highlight is part of it. During the pause it is
+// only "Zeile 3, Spalte 5: Pause".
 QString Zellname(int spalte, int zeile, const TZellInhalt& inhalt);
 
 // Paints one cell into `rechteck`, in this order: selection fill, locked fill, highlight fill,
-// marked fill, filter fills, the hint's frame, the mistake's red frame, then the digit or (display on) the candidates in a 3 x 3
-// arrangement, or (display off) the player's notes in the same places in their own colour;
-// the candidates the hint marks in colours of their own, those to strike also struck through.
-// `schrift` is the control's face; the digit is drawn bold at 18 points, candidates and notes in
-// "Courier New" bold at 10 points. The box lines are not drawn here.
+// marked fill, filter fills, the hint's frame, the mistake's red frame, then the digit or (display
+// on) the candidates in a 3 x 3 arrangement, or (display off) the player's notes in the same places
+// in their own colour; the candidates the hint marks in colours of their own, those to strike also
+// struck through. `schrift` is the control's face; the digit is drawn bold at 18 points, candidates
+// and notes in "Courier New" bold at 10 points. The box lines are not drawn here.
 void ZeichneZelle(QPainter& maler,
                   const QRect& rechteck,
                   const TZelle& zelle,

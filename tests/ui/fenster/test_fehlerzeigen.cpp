@@ -136,8 +136,8 @@ class FehlerZeigenTest : public QObject, public WindowFixture
         QTest::addColumn<TOrte>("orte");
 
         // Right digits at (0, 0) and (1, 0) (row 1, columns 1 and 2).
-        QTest::newRow("keiner") << QString::fromLatin1(Einfach) << Spieler({{0, '4'}, {1, '8'}}) << true
-                                << "Keine Fehler gefunden." << TOrte{};
+        QTest::newRow("keiner") << QString::fromLatin1(Einfach) << Spieler({{0, '4'}, {1, '8'}})
+                                << true << "Keine Fehler gefunden." << TOrte{};
         QTest::newRow("eine falsche Ziffer")
             << QString::fromLatin1(Einfach) << Spieler({{0, '5'}, {1, '8'}}) << true
             << "1 Fehler: Zeile 1, Spalte 1." << TOrte{{0, 0}};
