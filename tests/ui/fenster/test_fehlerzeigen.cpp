@@ -72,10 +72,9 @@ class FehlerZeigenTest : public QObject, public WindowFixture
     {
         return Zellname(spalte, zeile, fenster->AusgabeInhalt(spalte, zeile));
     }
-    // Pixels of `farbe` inside the cell as the grid draws it now.
-    int Pixel(int spalte, int zeile, const QColor& farbe) const
+    // Pixels of `farbe` inside the cell of `bild`.
+    static int Pixel(const QImage& bild, int spalte, int zeile, const QColor& farbe)
     {
-        const QImage bild = fenster->Ausgabe->Bild();
         const QRect r = TGitter::Zellrechteck(spalte, zeile);
         int n = 0;
         for (int x = r.left(); x <= r.right(); ++x) {
@@ -174,7 +173,9 @@ class FehlerZeigenTest : public QObject, public WindowFixture
         Lade(vorgaben.toLatin1().toStdString().c_str(), spieler.constData(), sperren);
         const TFeld vorher = fenster->Feld;
         QVERIFY(Markiert().empty());
+        const QImage ohne = fenster->Ausgabe->Bild();
         Menue("FehlerZeigen");
+        const QImage mit = fenster->Ausgabe->Bild();
         QCOMPARE(Status(), text);
         QCOMPARE(Markiert(), orte);
         QVERIFY(fenster->Feld == vorher);
@@ -182,8 +183,9 @@ class FehlerZeigenTest : public QObject, public WindowFixture
             for (int r = 0; r < 9; ++r) {
                 const bool markiert = orte.count({c, r}) != 0;
                 QCOMPARE(Name(c, r).endsWith(QStringLiteral(", Fehler")), markiert);
-                // Marked cells lie on yellow, where the frame keeps its plain red.
-                QCOMPARE(Pixel(c, r, Rot) > 0, markiert);
+                // Marked cells lie on yellow, where the frame keeps its plain red; the red box
+                // lines reach into some cells, so only added red counts.
+                QCOMPARE(Pixel(mit, c, r, Rot) > Pixel(ohne, c, r, Rot), markiert);
             }
         }
     }
@@ -198,11 +200,10 @@ class FehlerZeigenTest : public QObject, public WindowFixture
         Tippe(1, 0, QLatin1Char('8'));
         QVERIFY(Markiert().empty());
         fenster->Ausgabe->repaint();
-        Menue("Back");
+        Menue("ToolButton11"); // undo
         QCOMPARE(fenster->Feld[1][0].Wert, 0);
         fenster->Ausgabe->repaint();
         QVERIFY(Markiert().empty());
-        QCOMPARE(Pixel(0, 0, Rot), 0);
 
         Menue("FehlerZeigen");
         QCOMPARE(Markiert(), TOrte({{0, 0}}));
@@ -213,7 +214,7 @@ class FehlerZeigenTest : public QObject, public WindowFixture
         QVERIFY(Markiert().empty()); // the same digit again is a change
         Menue("FehlerZeigen");
         QCOMPARE(Markiert(), TOrte({{0, 0}}));
-        Menue("Back");
+        Menue("ToolButton11"); // undo
         QVERIFY(Markiert().empty());
     }
 
