@@ -331,6 +331,10 @@ class TSG : public QMainWindow
     void FolgeFehlern();
 };
 
+// Two grids show the same to the player: digits, candidates, locks. The marks of the step just
+// shown and the player's notes do not count (sudoku_tipp.cpp).
+bool ZeigtGitter(const TFeld& a, const TFeld& b);
+
 // The solving ladder's rating of the puzzle given by the digits of `feld` (candidates and flags
 // are not read), as "Rätsel bewerten" shows it (sudoku_bewertung.cpp).
 TLeiterBewertung BewerteRaetsel(const TFeld& feld);

@@ -14,21 +14,6 @@
 
 namespace
 {
-// Digits, candidates and locks are the same in both grids.
-bool GleichesGitter(const TFeld& a, const TFeld& b)
-{
-    for (int c = 0; c < 9; ++c) {
-        for (int r = 0; r < 9; ++r) {
-            const TZelle& x = a[c][r];
-            const TZelle& y = b[c][r];
-            if (x.Wert != y.Wert || x.Kandidaten != y.Kandidaten || x.Gesperrt != y.Gesperrt) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // Why a placed digit cannot be checked against the givens' solution, or empty when it can: no
 // locked cell, or locked cells with no or several solutions. A grid of givens only has nothing
 // to check.
@@ -103,12 +88,12 @@ void TSG::FehlerZeigenClick()
 
 bool TSG::FehlerGelten() const
 {
-    return FehlerGezeigt && GleichesGitter(Feld, FehlerGitter);
+    return FehlerGezeigt && ZeigtGitter(Feld, FehlerGitter);
 }
 
 void TSG::FolgeFehlern()
 {
-    if (FehlerGezeigt && !GleichesGitter(Feld, FehlerGitter)) {
+    if (FehlerGezeigt && !ZeigtGitter(Feld, FehlerGitter)) {
         FehlerGezeigt = false;
     }
 }

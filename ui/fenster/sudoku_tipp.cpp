@@ -21,9 +21,8 @@ QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+} // namespace
 
-// Two grids show the same to the player: digits, candidates, locks. The marks of the step just
-// shown do not count.
 bool ZeigtGitter(const TFeld& a, const TFeld& b)
 {
     for (int c = 0; c < 9; ++c) {
@@ -37,8 +36,6 @@ bool ZeigtGitter(const TFeld& a, const TFeld& b)
     }
     return true;
 }
-
-} // namespace
 
 bool TSG::TippGilt() const
 {

@@ -246,7 +246,10 @@ class SpieluhrTest : public QObject, public WindowFixture
             }
         }
         QVERIFY(bearbeiten != nullptr);
-        QCOMPARE(bearbeiten->actions().last(), pause);
+        // After the items that were there before it; "Fehler zeigen" came later.
+        QVERIFY(bearbeiten->actions().contains(pause));
+        QVERIFY(bearbeiten->actions().indexOf(pause) >
+                bearbeiten->actions().indexOf(fenster->Befehl(QStringLiteral("Bewerten"))));
 
         Fuege(Fast);
         Waehle(0, 0);
