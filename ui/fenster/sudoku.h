@@ -31,6 +31,7 @@ struct TSuche;
 class QIcon;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPainter;
 class QStatusBar;
 class QTimer;
@@ -289,6 +290,8 @@ class TSG : public QMainWindow
     // Screen reader and keyboard access (sudoku_zugang.cpp).
     void RichteZugangEin();
     void NachErstemBild();
+    // The "&Options" menu of the menu bar; null when there is none.
+    QMenu* OptionenMenue() const;
     void ErzeugeFiltermenue();
     // The clock label, its display timer and the pause sign (sudoku_uhr.cpp).
     void ErzeugeSpieluhr();

@@ -91,12 +91,7 @@ int ZifferDesZeichens(int taste)
 
 void TSG::ErzeugeKomfortmenue()
 {
-    QMenu* optionen = nullptr;
-    for (QAction* punkt : menuBar()->actions()) {
-        if (punkt->menu() != nullptr && punkt->text() == QLatin1String("&Options")) {
-            optionen = punkt->menu();
-        }
-    }
+    QMenu* optionen = OptionenMenue();
     if (optionen == nullptr) {
         return;
     }

@@ -120,17 +120,23 @@ void TSG::Melde(const QString& satz)
     SendeAnsage(findChild<QWidget*>(QStringLiteral("Ansage"), Qt::FindDirectChildrenOnly), satz);
 }
 
-void TSG::ErzeugeFiltermenue()
+QMenu* TSG::OptionenMenue() const
 {
-    // "&Options" / "&Ziffernfilter": the ten filter buttons as menu items with Ctrl+1 .. Ctrl+9
-    // and Ctrl+0. Each triggers its button, so both do exactly the same. Its letter Z is the one
-    // no other item of the menu has.
     QMenu* optionen = nullptr;
     for (QAction* punkt : menuBar()->actions()) {
         if (punkt->menu() != nullptr && punkt->text() == QLatin1String("&Options")) {
             optionen = punkt->menu();
         }
     }
+    return optionen;
+}
+
+void TSG::ErzeugeFiltermenue()
+{
+    // "&Options" / "&Ziffernfilter": the ten filter buttons as menu items with Ctrl+1 .. Ctrl+9
+    // and Ctrl+0. Each triggers its button, so both do exactly the same. Its letter Z is the one
+    // no other item of the menu has.
+    QMenu* optionen = OptionenMenue();
     if (optionen == nullptr) {
         return;
     }
