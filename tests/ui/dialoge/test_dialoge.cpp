@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,7 +144,12 @@ class DialogeTest : public QObject
                 if (wahl.isEmpty()) {
                     QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
                 } else {
-                    dialog->selectFile(wahl.takeFirst());
+                    // Typed into the name field as a player would: selectFile leaves the field
+                    // as it is while it has the focus, and whether it has depends on when the
+                    // window became active.
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name != nullptr);
+                    name->setText(wahl.takeFirst());
                     // Queued, so that the boxes it opens are seen by this timer.
                     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 }
