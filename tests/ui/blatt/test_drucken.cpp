@@ -59,9 +59,6 @@ class DruckenTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-  private:
-    void Befehl(const char* name) { fenster->Befehl(QLatin1String(name))->trigger(); }
-
   private slots:
     void init()
     {
@@ -110,7 +107,7 @@ void DruckenTest::exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved()
     QFETCH(QString, titel);
     QFETCH(QString, vorschlag);
     fenster->setWindowTitle(titel);
-    Befehl("ToolButton9");
+    Menue("ToolButton9");
 
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 1);
@@ -128,8 +125,8 @@ void DruckenTest::exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved()
 void DruckenTest::exportDialogStartsWhereTheLastFileDialogLeftOff()
 {
     skript->queueFileName(ordner->filePath(QStringLiteral("erstes.bmp")));
-    Befehl("ExportAufgabe");
-    Befehl("ExportAufgabe");
+    Menue("ExportAufgabe");
+    Menue("ExportAufgabe");
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 2);
     QCOMPARE(dialoge[1].request.startFolder, QFileInfo(ordner->path()).absoluteFilePath());
@@ -171,7 +168,7 @@ void DruckenTest::exportThatCannotBeWrittenIsReportedAsAnError()
 {
     const QString pfad = ordner->filePath(QStringLiteral("fehlt/blatt.bmp"));
     skript->queueFileName(pfad);
-    Befehl("ExportAufgabe");
+    Menue("ExportAufgabe");
     const auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Error);
@@ -185,7 +182,7 @@ void DruckenTest::noPrinterIsReportedAndOffersAPdfInstead()
 {
     StandardDrucker = [] { return QString(); };
     skript->queueAnswer(MessageAnswer::No);
-    Befehl("ToolButton7");
+    Menue("ToolButton7");
     auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Confirmation);
@@ -195,7 +192,7 @@ void DruckenTest::noPrinterIsReportedAndOffersAPdfInstead()
 
     skript->clear();
     skript->queueAnswer(MessageAnswer::Yes);
-    Befehl("Aufgabe");
+    Menue("Aufgabe");
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 1);
     QCOMPARE(dialoge[0].request.defaultSuffix, QStringLiteral("pdf"));
@@ -237,7 +234,7 @@ void DruckenTest::pdfInsteadOfPrintingCarriesCandidatesOnlyFromTheCandidateItem(
 void DruckenTest::printerThatCannotStartTheJobIsReported()
 {
     StandardDrucker = [] { return QStringLiteral("Ziffernkunst-Testdrucker-gibt-es-nicht"); };
-    Befehl("Aufgabe");
+    Menue("Aufgabe");
     const auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Confirmation);
@@ -260,7 +257,7 @@ void DruckenTest::hinweiseShowsTheHelpWindowAndTheModalRulesDialog()
             regeln->reject();
         }
     });
-    Befehl("ToolButton29");
+    Menue("ToolButton29");
     THilfeFenster* hilfe = fenster->Hilfefenster.get();
     QVERIFY(hilfe != nullptr);
     QVERIFY(hilfe->isVisible());
@@ -280,7 +277,7 @@ void DruckenTest::infoShowsTheAboutDialogModally()
             info->reject();
         }
     });
-    Befehl("Info");
+    Menue("Info");
     QVERIFY(gezeigt);
 }
 
