@@ -1,6 +1,7 @@
 // The print and export commands as the player reaches them from the menus and tool bars: the
 // variants, the save dialog, its messages and the way out when there is no printer.
 
+#include "tests/hilfen/blatt.h"
 #include "tests/hilfen/fenster.h"
 #include "ui/blatt/blatt.h"
 #include "ui/blatt/drucken.h"
@@ -8,8 +9,6 @@
 #include "ui/fenster/sudoku.h"
 #include "ui/hilfe/hilferegeln.h"
 #include "ui/hilfe/info.h"
-
-#include "core/kandidaten.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,14 +26,6 @@ namespace
 // An empty cell of the sample grid and a filled one.
 constexpr int LeereSpalte = 2;
 constexpr int LeereZeile = 0;
-
-QRect BildZelle(int c, int r)
-{
-    return QRect(BildMasse.X0 + c * BildMasse.Zelle + 4,
-                 BildMasse.Y0 + r * BildMasse.Zelle + 4,
-                 BildMasse.Zelle - 8,
-                 BildMasse.Zelle - 8);
-}
 
 int DunklePunkte(const QImage& bild, const QRect& bereich)
 {
@@ -63,16 +54,7 @@ class DruckenTest : public QObject, public WindowFixture
     void init()
     {
         openWindow(Show::Hidden);
-        fenster->Feld = FeldAusText("53..7...."
-                                    "6..195..."
-                                    ".98....6."
-                                    "8...6...3"
-                                    "4..8.3..1"
-                                    "7...2...6"
-                                    ".6....28."
-                                    "...419..5"
-                                    "....8..79");
-        BerechneKandidaten(fenster->Feld);
+        fenster->Feld = BeispielFeld();
         fenster->setWindowTitle(QStringLiteral("Sudoku   Leicht001.ss"));
     }
     void cleanup() { closeWindow(); }
