@@ -7,6 +7,7 @@
 // BM_BewerteSatz rates a whole set (the whole way of every puzzle, without texts) and reports
 // the peak resident memory after it, which stays the same however often the set is rated.
 
+#include "bench/saetze.h"
 #include "leiter/leiter.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,13 +24,9 @@ namespace
 {
 std::vector<TLage> LadeRaetsel(const std::string& name)
 {
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
     std::vector<TLage> lagen;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.size() >= 81) {
-            lagen.push_back(LageAusText(zeile));
-        }
+    for (const std::string& zeile : SatzZeilen(name)) {
+        lagen.push_back(LageAusText(zeile));
     }
     return lagen;
 }

@@ -5,33 +5,17 @@
 // on stalled grids, where all eight stages scan the whole grid and find nothing (the slowest
 // call). The plain counting search is timed per puzzle set.
 
-#include "core/kandidaten.h"
+#include "bench/saetze.h"
 #include "search/folgere.h"
 #include "stepsolver/schritt.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<TFeld> LiesRaetsel(const std::string& name)
-{
-    std::vector<TFeld> felder;
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.size() >= 81) {
-            TFeld feld = FeldAusText(zeile);
-            BerechneKandidaten(feld);
-            felder.push_back(feld);
-        }
-    }
-    return felder;
-}
-
 // Every grid before a step that took effect, and the stalled grids where the stepping ended.
 struct TZustaende
 {
@@ -44,7 +28,7 @@ TZustaende SammleZustaende()
     TZustaende z;
     for (const char* name :
          {"qqwing_simple_rot180_200.txt", "qqwing_easy_rot180_200.txt", "top95.txt"}) {
-        for (TFeld feld : LiesRaetsel(name)) {
+        for (TFeld feld : SatzFelder(name)) {
             while (true) {
                 const TFeld vorher = feld;
                 const TSchritt s = NaechsterSchritt(feld);
@@ -89,7 +73,7 @@ BENCHMARK_CAPTURE(BM_NaechsterSchritt, Festgefahren, true)->Unit(benchmark::kMic
 
 void BM_ZaehleLoesungenMitFolgere(benchmark::State& state, const char* satz)
 {
-    const std::vector<TFeld> felder = LiesRaetsel(satz);
+    const std::vector<TFeld> felder = SatzFelder(satz);
     for (auto _ : state) {
         for (const TFeld& feld : felder) {
             TSuche suche;

@@ -1,6 +1,6 @@
 // Timings of the two searches on the public puzzle sets.
 
-#include "core/kandidaten.h"
+#include "bench/saetze.h"
 #include "search/suche.h"
 #include "search/zaehler.h"
 
@@ -8,31 +8,15 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<TFeld> LadeSatz(const std::string& name)
-{
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + name);
-    std::vector<TFeld> felder;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.size() >= 81) {
-            TFeld feld = FeldAusText(zeile);
-            BerechneKandidaten(feld);
-            felder.push_back(feld);
-        }
-    }
-    return felder;
-}
-
 // Runs `suche` once per puzzle of a set, going round the set.
 void LaufeUeberSatz(benchmark::State& state, const std::string& satz, void (*suche)(TFeld, TSuche&))
 {
-    const auto felder = LadeSatz(satz);
+    const auto felder = SatzFelder(satz);
     if (felder.empty()) {
         state.SkipWithError("puzzle set not found");
         return;
@@ -64,17 +48,13 @@ BENCHMARK_CAPTURE(BM_ZaehleLoesungen, serg_benchmark, std::string("serg_benchmar
 void BM_ZaehleZiffern(benchmark::State& state, TZaehlWeg weg, const std::string& satz)
 {
     std::vector<std::array<std::uint8_t, 81>> raetsel;
-    std::ifstream datei(std::string(SUDOKU_PUZZLES) + "/" + satz);
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.size() >= 81) {
-            std::array<std::uint8_t, 81> ziffern{};
-            for (std::size_t i = 0; i < 81; ++i) {
-                const char z = zeile[i];
-                ziffern[i] = z >= '1' && z <= '9' ? static_cast<std::uint8_t>(z - '0') : 0;
-            }
-            raetsel.push_back(ziffern);
+    for (const std::string& zeile : SatzZeilen(satz)) {
+        std::array<std::uint8_t, 81> ziffern{};
+        for (std::size_t i = 0; i < 81; ++i) {
+            const char z = zeile[i];
+            ziffern[i] = z >= '1' && z <= '9' ? static_cast<std::uint8_t>(z - '0') : 0;
         }
+        raetsel.push_back(ziffern);
     }
     if (raetsel.empty()) {
         state.SkipWithError("puzzle set not found");

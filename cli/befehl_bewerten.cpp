@@ -162,20 +162,15 @@ const TBefehlRegistrierung registrierung(45, [](CLI::App& app) -> TBefehlAusfueh
         "Zahl (der Wert des schwersten Schritts), die Technik dieses Schritts, das Band (" +
             BandNamen() + "), die Zahl der Schritte und die Schritte je Technik.");
     auto aufruf = std::make_shared<TBewertenAufruf>();
-    befehl
-        ->add_option("DATEI",
-                     aufruf->Pfad,
-                     "Sudokudatei (.ss), mit --liste eine Datei mit einem Rätsel je Zeile; \"-\" "
-                     "liest die Standardeingabe")
-        ->required();
-    befehl->add_flag("--liste",
-                     aufruf->Liste,
-                     "DATEI enthält ein Rätsel je Zeile (81 Zeichen, \".\" oder \"0\" für leer; "
-                     "leere Zeilen und Zeilen mit \"#\" am Anfang werden übersprungen); "
-                     "Ausgabe je Rätsel eine Zeile: RÄTSEL WERT TEXT (WERT wie 4,2, \"-\" ohne "
-                     "Wert; TEXT die Bewertung wie in der ersten Zeile ohne --liste, ohne "
-                     "\"Bewertung: \"), danach die Verteilung auf die Bänder auf der "
-                     "Standardfehlerausgabe");
+    DateiOderListe(*befehl,
+                   aufruf->Pfad,
+                   aufruf->Liste,
+                   "DATEI enthält ein Rätsel je Zeile (81 Zeichen, \".\" oder \"0\" für leer; "
+                   "leere Zeilen und Zeilen mit \"#\" am Anfang werden übersprungen); "
+                   "Ausgabe je Rätsel eine Zeile: RÄTSEL WERT TEXT (WERT wie 4,2, \"-\" ohne "
+                   "Wert; TEXT die Bewertung wie in der ersten Zeile ohne --liste, ohne "
+                   "\"Bewertung: \"), danach die Verteilung auf die Bänder auf der "
+                   "Standardfehlerausgabe");
     return [aufruf] {
         return aufruf->Liste ? BewerteListe(aufruf->Pfad) : BewerteDatei(aufruf->Pfad);
     };

@@ -50,7 +50,7 @@ const TBefehlRegistrierung Registrierung(60, [](CLI::App& app) -> TBefehlAusfueh
         "das Gitter danach (die letzte Lösung), dann die Meldungen.");
     auto pfad = std::make_shared<std::string>();
     auto hoechstens = std::make_shared<std::int32_t>(0);
-    befehl->add_option("DATEI", *pfad, "Sudokudatei; \"-\" liest die Standardeingabe")->required();
+    DateiArgument(*befehl, *pfad);
     befehl
         ->add_option("--max",
                      *hoechstens,

@@ -131,17 +131,12 @@ const TBefehlRegistrierung registrierung(46, [](CLI::App& app) -> TBefehlAusfueh
         "Ausgabe je Schritt eine Zeile NR, WERT, TECHNIK, AKTION und TEXT (durch Tabulatoren "
         "getrennt), zuletzt die Bewertung.");
     auto aufruf = std::make_shared<TWegAufruf>();
-    befehl
-        ->add_option("DATEI",
-                     aufruf->Pfad,
-                     "Sudokudatei (.ss), mit --liste eine Datei mit einem Rätsel je Zeile; \"-\" "
-                     "liest die Standardeingabe")
-        ->required();
-    befehl->add_flag("--liste",
-                     aufruf->Liste,
-                     "DATEI enthält ein Rätsel je Zeile (wie bei zaehlen --liste); Ausgabe je "
-                     "Rätsel eine Zeile RÄTSEL, WERT, TECHNIK und EINSTUFUNG, danach die "
-                     "Verteilung auf der Standardfehlerausgabe");
+    DateiOderListe(*befehl,
+                   aufruf->Pfad,
+                   aufruf->Liste,
+                   "DATEI enthält ein Rätsel je Zeile (wie bei zaehlen --liste); Ausgabe je "
+                   "Rätsel eine Zeile RÄTSEL, WERT, TECHNIK und EINSTUFUNG, danach die "
+                   "Verteilung auf der Standardfehlerausgabe");
     befehl->add_flag("--ohne-eindeutigkeit",
                      aufruf->OhneEindeutigkeit,
                      "keine Techniken, die auf der Eindeutigkeit der Lösung beruhen "

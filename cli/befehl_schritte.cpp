@@ -52,7 +52,7 @@ const TBefehlRegistrierung Registrierung(40, [](CLI::App& app) -> TBefehlAusfueh
         "je Schritt eine Zeile aus: SPALTE ZEILE ZIFFER TEXT (Spalte und Zeile 0..8, Ziffer "
         "\"-\" bei einem Ausschluss).");
     auto pfad = std::make_shared<std::string>();
-    befehl->add_option("DATEI", *pfad, "Sudokudatei; \"-\" liest die Standardeingabe")->required();
+    DateiArgument(*befehl, *pfad);
     return [pfad] { return Schritte(*pfad); };
 });
 } // namespace

@@ -109,7 +109,7 @@ const TBefehlRegistrierung Registrierung(50, [](CLI::App& app) -> TBefehlAusfueh
                      "DATEI enthält ein Rätsel je Zeile (81 Zeichen, \".\" oder \"0\" für leer; "
                      "leere Zeilen und Zeilen mit \"#\" am Anfang werden übersprungen); eine "
                      "Zahl je Rätsel");
-    befehl->add_option("DATEI", *pfad, "Sudokudatei; \"-\" liest die Standardeingabe")->required();
+    DateiArgument(*befehl, *pfad);
     // For timing the versions of the counting search: one pinned by name, and the one used named
     // on standard error after the counts. Not shown in the help.
     auto weg = std::make_shared<std::string>();

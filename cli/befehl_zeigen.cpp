@@ -26,7 +26,7 @@ const TBefehlRegistrierung Registrierung(20, [](CLI::App& app) -> TBefehlAusfueh
                                           "Liest eine Sudokudatei (.ss) und gibt ihr Gitter aus: 9 "
                                           "Zeilen zu 9 Zeichen, Ziffer oder \".\" für leer.");
     auto pfad = std::make_shared<std::string>();
-    befehl->add_option("DATEI", *pfad, "Sudokudatei; \"-\" liest die Standardeingabe")->required();
+    DateiArgument(*befehl, *pfad);
     return [pfad] { return Zeigen(*pfad); };
 });
 } // namespace

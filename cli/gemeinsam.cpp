@@ -73,6 +73,22 @@ std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge)
     return {};
 }
 
+void DateiArgument(CLI::App& befehl, std::string& pfad)
+{
+    befehl.add_option("DATEI", pfad, "Sudokudatei; \"-\" liest die Standardeingabe")->required();
+}
+
+void DateiOderListe(CLI::App& befehl, std::string& pfad, bool& liste, const std::string& listenText)
+{
+    befehl
+        .add_option("DATEI",
+                    pfad,
+                    "Sudokudatei (.ss), mit --liste eine Datei mit einem Rätsel je Zeile; \"-\" "
+                    "liest die Standardeingabe")
+        ->required();
+    befehl.add_flag("--liste", liste, listenText);
+}
+
 void StufenOption(CLI::App& befehl, std::string& stufe)
 {
     std::vector<std::string> namen;

@@ -35,6 +35,17 @@ struct TBefehlEintrag
 };
 std::vector<TBefehlEintrag>& Befehle();
 
+// Adds the required argument DATEI to `befehl`: the puzzle file, "-" for standard input.
+void DateiArgument(CLI::App& befehl, std::string& pfad);
+
+// Adds the required argument DATEI and the flag --liste to `befehl`: a puzzle file, or with
+// --liste a file with one puzzle a line, "-" for standard input. `listenText` is the help of
+// --liste: how the list is read and what the command writes for it.
+void DateiOderListe(CLI::App& befehl,
+                    std::string& pfad,
+                    bool& liste,
+                    const std::string& listenText);
+
 // Adds the required option --stufe NAME to `befehl`: one of the seven levels' names, in any case.
 void StufenOption(CLI::App& befehl, std::string& stufe);
 

@@ -3,12 +3,12 @@
 // Stepping and sweeping must end, never crash, never change a filled cell, only ever fill an
 // empty cell with a digit, and leave no mark behind after a step.
 
+#include "fuzz/pruefe.h"
 #include "search/folgere.h"
 #include "stepsolver/schritt.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace
 {
@@ -36,13 +36,6 @@ TFeld BaueFeld(const std::uint8_t* daten, std::size_t groesse)
     return feld;
 }
 
-void Pruefe(bool bedingung)
-{
-    if (!bedingung) {
-        std::abort();
-    }
-}
-
 void PruefeFortschritt(const TFeld& vorher, const TFeld& nachher)
 {
     for (int c = 0; c < Groesse; ++c) {
@@ -50,9 +43,9 @@ void PruefeFortschritt(const TFeld& vorher, const TFeld& nachher)
             const TZelle& a = vorher[c][r];
             const TZelle& b = nachher[c][r];
             if (a.Wert != 0) {
-                Pruefe(b.Wert == a.Wert && b.Kandidaten == a.Kandidaten);
+                Pruefe(b.Wert == a.Wert && b.Kandidaten == a.Kandidaten, "volle Zelle geaendert");
             } else {
-                Pruefe(b.Wert <= 9);
+                Pruefe(b.Wert <= 9, "Ziffer ueber 9");
             }
         }
     }
@@ -70,13 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         PruefeFortschritt(vorher, feld);
         for (int c = 0; c < Groesse; ++c) {
             for (int r = 0; r < Groesse; ++r) {
-                Pruefe(!feld[c][r].Markiert);
+                Pruefe(!feld[c][r].Markiert, "Markierung nach einem Schritt");
             }
         }
         if (s.Art == TSchrittArt::NichtsZuLoesen || s.Art == TSchrittArt::KeinHinweis) {
             break;
         }
-        Pruefe(n < 1999); // every step places a digit or strikes a candidate, so this ends
+        // Every step places a digit or strikes a candidate, so this ends.
+        Pruefe(n < 1999, "Schritte enden nicht");
     }
 
     TFeld sweep = start;

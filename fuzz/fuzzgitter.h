@@ -1,24 +1,16 @@
 #pragma once
 
-// What the fuzz targets on grids share: the check that aborts with a message, the byte reader
-// and the valid solution grid drawn from the input's bytes.
+// What the fuzz targets on grids share: the check that aborts with a message (fuzz/pruefe.h), the
+// byte reader and the valid solution grid drawn from the input's bytes.
+
+#include "fuzz/pruefe.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 using TGitter = std::array<std::uint8_t, 81>; // digits row by row, 0 = empty
-
-inline void Pruefe(bool bedingung, const char* was)
-{
-    if (!bedingung) {
-        std::fprintf(stderr, "Abweichung: %s\n", was);
-        std::abort();
-    }
-}
 
 // The input as a stream of bytes; past its end every byte reads as 0.
 struct TLeser

@@ -78,7 +78,7 @@ std::string Text(const std::vector<std::string>& zeilen)
     return text;
 }
 
-TEST(Spielstand, EinePartieKommtGenauSoZurueck)
+TEST(SavedGame, AGameComesBackExactlyAsItWas)
 {
     const TSpielstand partie = Partie();
     ASSERT_EQ(partie.Historie.Neueste, 4);
@@ -116,7 +116,7 @@ TEST(Spielstand, EinePartieKommtGenauSoZurueck)
     EXPECT_FALSE(Vor(historie).Bewegt);
 }
 
-TEST(Spielstand, EinVollerVerlaufUndCrLfWerdenGelesen)
+TEST(SavedGame, AFullHistoryAndCrLfLineEndsAreRead)
 {
     TSpielstand stand = Partie();
     for (int i = 0; i < HistMax + 5; ++i) {
@@ -138,7 +138,7 @@ TEST(Spielstand, EinVollerVerlaufUndCrLfWerdenGelesen)
     EXPECT_EQ(SchreibeSpielstand(mitCr.Stand), text);
 }
 
-TEST(Spielstand, FehlerhafteTexteWerdenMitZeileAbgelehnt)
+TEST(SavedGame, FaultyTextsAreRefusedNamingTheLine)
 {
     // Lines of the written game: 1 magic, 2 uhr, 3 stufe, 4 filter, 5..7 options, 8 auswahl,
     // 9 feld, 10 histpos, 11 neueste, 12.. stand 0..4.
@@ -243,7 +243,7 @@ TEST(Spielstand, FehlerhafteTexteWerdenMitZeileAbgelehnt)
     }
 }
 
-TEST(Spielstand, ZuGrosseDateiWirdAbgelehnt)
+TEST(SavedGame, TooLargeFileIsRefused)
 {
     std::string text = SchreibeSpielstand(Partie());
     text.resize(MaxSpielstandGroesse + 1, '\n');

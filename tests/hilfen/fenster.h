@@ -9,8 +9,13 @@
 #include "ui/fenster/gitter.h"
 #include "ui/fenster/sudoku.h"
 
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -63,6 +68,66 @@ class WindowFixture
         fenster.reset();
         skript.reset();
         ordner.reset();
+    }
+
+    // Runs the command `punkt` as its menu item or button does.
+    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
+    // Whether the command `name` is enabled, and whether it is checked.
+    bool Ein(const QString& name) const { return fenster->Befehl(name)->isEnabled(); }
+    bool Ein(const char* name) const { return Ein(QLatin1String(name)); }
+    bool Haken(const char* name) const { return fenster->Befehl(QLatin1String(name))->isChecked(); }
+    // Every command by name, with whether it is enabled.
+    QHash<QString, bool> Zustaende() const
+    {
+        QHash<QString, bool> z;
+        for (auto it = fenster->Befehle.cbegin(); it != fenster->Befehle.cend(); ++it) {
+            z.insert(it.key(), it.value()->isEnabled());
+        }
+        return z;
+    }
+    // The text of the status bar's panel `panel`.
+    QString Status(int panel = 0) const { return fenster->StatusText(panel); }
+    // The texts of the message boxes shown so far, in order.
+    QStringList Meldungen() const
+    {
+        QStringList texte;
+        for (const DialogRecord& r : skript->records(DialogRecord::Kind::Message)) {
+            texte << r.text;
+        }
+        return texte;
+    }
+    int Wert(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Wert; }
+    // A click into the cell, and keys typed into the grid, as the player does them.
+    void Waehle(int spalte, int zeile)
+    {
+        QTest::mouseClick(
+            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
+    }
+    void Tippe(const QString& text) { QTest::keyClicks(fenster->Ausgabe, text); }
+    // Runs `waehrend` once from inside the long work started by `befehl`, at the first moment
+    // the window handles events and `sobald` (if given) holds. Returns whether it ran so. Events
+    // are handled after search trials, so the work must need some (a hard level, a solve with
+    // several solutions). Should `sobald` still not hold after a minute, `waehrend` runs all the
+    // same, so that work that only it ends does end, and the answer is false.
+    bool WaehrendDesLaufs(const char* befehl,
+                          const std::function<void()>& waehrend,
+                          const std::function<bool()>& sobald = {})
+    {
+        bool gelaufen = false;
+        const QDeadlineTimer frist(60000);
+        QTimer wecker;
+        wecker.setInterval(0);
+        QObject::connect(&wecker, &QTimer::timeout, fenster.get(), [&] {
+            const bool erfuellt = !sobald || sobald();
+            if (erfuellt || frist.hasExpired()) {
+                wecker.stop();
+                gelaufen = erfuellt;
+                waehrend();
+            }
+        });
+        wecker.start();
+        Menue(befehl);
+        return gelaufen;
     }
 
   private:

@@ -1,10 +1,9 @@
 // The printed and exported sheet: geometry, colours, candidates, title and signature, probed in
 // rendered images and a PDF.
 
+#include "tests/hilfen/blatt.h"
 #include "ui/blatt/blatt.h"
 #include "ui/blatt/drucken.h"
-
-#include "core/kandidaten.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,22 +13,6 @@
 
 namespace
 {
-
-// A grid with digits in a few cells and fresh candidates elsewhere.
-TFeld BeispielFeld()
-{
-    TFeld feld = FeldAusText("53..7...."
-                             "6..195..."
-                             ".98....6."
-                             "8...6...3"
-                             "4..8.3..1"
-                             "7...2...6"
-                             ".6....28."
-                             "...419..5"
-                             "....8..79");
-    BerechneKandidaten(feld);
-    return feld;
-}
 
 bool IstDunkel(QRgb farbe)
 {
@@ -51,15 +34,6 @@ int DunklePunkte(const QImage& bild, const QRect& bereich)
         }
     }
     return anzahl;
-}
-
-// The inside of cell (c, r) of the bitmap, clear of the grid lines.
-QRect BildZelle(int c, int r)
-{
-    return QRect(BildMasse.X0 + c * BildMasse.Zelle + 4,
-                 BildMasse.Y0 + r * BildMasse.Zelle + 4,
-                 BildMasse.Zelle - 8,
-                 BildMasse.Zelle - 8);
 }
 
 QByteArray PdfAus(const TFeld& feld, bool mitKandidaten, const QString& pfad)

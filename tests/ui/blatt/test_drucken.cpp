@@ -1,6 +1,7 @@
 // The print and export commands as the player reaches them from the menus and tool bars: the
 // variants, the save dialog, its messages and the way out when there is no printer.
 
+#include "tests/hilfen/blatt.h"
 #include "tests/hilfen/fenster.h"
 #include "ui/blatt/blatt.h"
 #include "ui/blatt/drucken.h"
@@ -8,8 +9,6 @@
 #include "ui/fenster/sudoku.h"
 #include "ui/hilfe/hilferegeln.h"
 #include "ui/hilfe/info.h"
-
-#include "core/kandidaten.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,14 +26,6 @@ namespace
 // An empty cell of the sample grid and a filled one.
 constexpr int LeereSpalte = 2;
 constexpr int LeereZeile = 0;
-
-QRect BildZelle(int c, int r)
-{
-    return QRect(BildMasse.X0 + c * BildMasse.Zelle + 4,
-                 BildMasse.Y0 + r * BildMasse.Zelle + 4,
-                 BildMasse.Zelle - 8,
-                 BildMasse.Zelle - 8);
-}
 
 int DunklePunkte(const QImage& bild, const QRect& bereich)
 {
@@ -59,23 +50,11 @@ class DruckenTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
-  private:
-    void Befehl(const char* name) { fenster->Befehl(QLatin1String(name))->trigger(); }
-
   private slots:
     void init()
     {
         openWindow(Show::Hidden);
-        fenster->Feld = FeldAusText("53..7...."
-                                    "6..195..."
-                                    ".98....6."
-                                    "8...6...3"
-                                    "4..8.3..1"
-                                    "7...2...6"
-                                    ".6....28."
-                                    "...419..5"
-                                    "....8..79");
-        BerechneKandidaten(fenster->Feld);
+        fenster->Feld = BeispielFeld();
         fenster->setWindowTitle(QStringLiteral("Sudoku   Leicht001.ss"));
     }
     void cleanup() { closeWindow(); }
@@ -110,7 +89,7 @@ void DruckenTest::exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved()
     QFETCH(QString, titel);
     QFETCH(QString, vorschlag);
     fenster->setWindowTitle(titel);
-    Befehl("ToolButton9");
+    Menue("ToolButton9");
 
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 1);
@@ -128,8 +107,8 @@ void DruckenTest::exportDialogProposesTheCaptionAndCancelSaysNothingWasSaved()
 void DruckenTest::exportDialogStartsWhereTheLastFileDialogLeftOff()
 {
     skript->queueFileName(ordner->filePath(QStringLiteral("erstes.bmp")));
-    Befehl("ExportAufgabe");
-    Befehl("ExportAufgabe");
+    Menue("ExportAufgabe");
+    Menue("ExportAufgabe");
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 2);
     QCOMPARE(dialoge[1].request.startFolder, QFileInfo(ordner->path()).absoluteFilePath());
@@ -171,7 +150,7 @@ void DruckenTest::exportThatCannotBeWrittenIsReportedAsAnError()
 {
     const QString pfad = ordner->filePath(QStringLiteral("fehlt/blatt.bmp"));
     skript->queueFileName(pfad);
-    Befehl("ExportAufgabe");
+    Menue("ExportAufgabe");
     const auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Error);
@@ -185,7 +164,7 @@ void DruckenTest::noPrinterIsReportedAndOffersAPdfInstead()
 {
     StandardDrucker = [] { return QString(); };
     skript->queueAnswer(MessageAnswer::No);
-    Befehl("ToolButton7");
+    Menue("ToolButton7");
     auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Confirmation);
@@ -195,7 +174,7 @@ void DruckenTest::noPrinterIsReportedAndOffersAPdfInstead()
 
     skript->clear();
     skript->queueAnswer(MessageAnswer::Yes);
-    Befehl("Aufgabe");
+    Menue("Aufgabe");
     const auto dialoge = skript->records(DialogRecord::Kind::SaveFile);
     QCOMPARE(dialoge.size(), 1);
     QCOMPARE(dialoge[0].request.defaultSuffix, QStringLiteral("pdf"));
@@ -237,7 +216,7 @@ void DruckenTest::pdfInsteadOfPrintingCarriesCandidatesOnlyFromTheCandidateItem(
 void DruckenTest::printerThatCannotStartTheJobIsReported()
 {
     StandardDrucker = [] { return QStringLiteral("Ziffernkunst-Testdrucker-gibt-es-nicht"); };
-    Befehl("Aufgabe");
+    Menue("Aufgabe");
     const auto meldungen = skript->records(DialogRecord::Kind::Message);
     QCOMPARE(meldungen.size(), 1);
     QCOMPARE(meldungen[0].type, MessageType::Confirmation);
@@ -260,7 +239,7 @@ void DruckenTest::hinweiseShowsTheHelpWindowAndTheModalRulesDialog()
             regeln->reject();
         }
     });
-    Befehl("ToolButton29");
+    Menue("ToolButton29");
     THilfeFenster* hilfe = fenster->Hilfefenster.get();
     QVERIFY(hilfe != nullptr);
     QVERIFY(hilfe->isVisible());
@@ -280,7 +259,7 @@ void DruckenTest::infoShowsTheAboutDialogModally()
             info->reject();
         }
     });
-    Befehl("Info");
+    Menue("Info");
     QVERIFY(gezeigt);
 }
 

@@ -9,7 +9,6 @@
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -48,11 +47,6 @@ class BefehleTest : public QObject, public WindowFixture
     Q_OBJECT
 
   private:
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    bool Ein(const QString& name) const { return fenster->Befehl(name)->isEnabled(); }
-    int Wert(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Wert; }
-    QString Status(int panel = 0) const { return fenster->StatusText(panel); }
-
     // Puts a puzzle into the window: digits, fresh candidates, history restarted.
     void Lade(const char* text81)
     {
@@ -60,47 +54,6 @@ class BefehleTest : public QObject, public WindowFixture
         BerechneKandidaten(fenster->Feld);
         fenster->StarteHistorie();
         fenster->WaehleFeld(4, 4);
-    }
-    QStringList Meldungen() const
-    {
-        QStringList texte;
-        for (const DialogRecord& r : skript->records(DialogRecord::Kind::Message)) {
-            texte << r.text;
-        }
-        return texte;
-    }
-    QHash<QString, bool> Zustaende() const
-    {
-        QHash<QString, bool> z;
-        for (auto it = fenster->Befehle.cbegin(); it != fenster->Befehle.cend(); ++it) {
-            z.insert(it.key(), it.value()->isEnabled());
-        }
-        return z;
-    }
-    // Runs `waehrend` once from inside the long work started by `befehl`, at the first moment
-    // the window handles events and `sobald` (if given) holds. Returns whether it ran so. Events
-    // are handled after search trials, so the work must need some (a hard level, a solve with
-    // several solutions). Should `sobald` still not hold after a minute, `waehrend` runs all the
-    // same, so that work that only it ends does end, and the answer is false.
-    bool WaehrendDesLaufs(const char* befehl,
-                          const std::function<void()>& waehrend,
-                          const std::function<bool()>& sobald = {})
-    {
-        bool gelaufen = false;
-        const QDeadlineTimer frist(60000);
-        QTimer wecker;
-        wecker.setInterval(0);
-        connect(&wecker, &QTimer::timeout, fenster.get(), [&] {
-            const bool erfuellt = !sobald || sobald();
-            if (erfuellt || frist.hasExpired()) {
-                wecker.stop();
-                gelaufen = erfuellt;
-                waehrend();
-            }
-        });
-        wecker.start();
-        Menue(befehl);
-        return gelaufen;
     }
     // A file of the scratch folder with `inhalt`; empty when it cannot be written.
     QString Datei(const QString& name, const QByteArray& inhalt)

@@ -9,12 +9,10 @@
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,16 +40,6 @@ class BewertungTest : public QObject, public WindowFixture
     Q_OBJECT
 
   private:
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    QString Status(int panel = 0) const { return fenster->StatusText(panel); }
-    QStringList Meldungen() const
-    {
-        QStringList texte;
-        for (const DialogRecord& r : skript->records(DialogRecord::Kind::Message)) {
-            texte << r.text;
-        }
-        return texte;
-    }
     // Rates with Ctrl+B and returns the one message it shows.
     QString Bewerten()
     {
@@ -60,33 +48,6 @@ class BewertungTest : public QObject, public WindowFixture
         const QStringList texte = Meldungen();
         [&] { QCOMPARE(texte.size(), 1); }();
         return texte.value(0);
-    }
-    QHash<QString, bool> Zustaende() const
-    {
-        QHash<QString, bool> z;
-        for (auto it = fenster->Befehle.cbegin(); it != fenster->Befehle.cend(); ++it) {
-            z.insert(it.key(), it.value()->isEnabled());
-        }
-        return z;
-    }
-    // Runs `waehrend` once from inside the long work started by `befehl`, at the first moment
-    // the window handles events; returns whether it ran so within a minute.
-    bool WaehrendDesLaufs(const char* befehl, const std::function<void()>& waehrend)
-    {
-        bool gelaufen = false;
-        const QDeadlineTimer frist(60000);
-        QTimer wecker;
-        wecker.setInterval(0);
-        connect(&wecker, &QTimer::timeout, fenster.get(), [&] {
-            if (fenster->LaeuftSuche() || frist.hasExpired()) {
-                wecker.stop();
-                gelaufen = fenster->LaeuftSuche();
-                waehrend();
-            }
-        });
-        wecker.start();
-        Menue(befehl);
-        return gelaufen;
     }
     // The band chosen in the dialog from now on.
     void WaehleBandIndex(int band)
@@ -287,13 +248,16 @@ class BewertungTest : public QObject, public WindowFixture
         fenster->BandVersuche = 100000;
         QString text;
         bool alleAus = true;
-        const bool gelaufen = WaehrendDesLaufs("NachSchwierigkeit", [&] {
-            text = Status();
-            for (QAction* a : fenster->Befehle) {
-                alleAus = alleAus && !a->isEnabled();
-            }
-            QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape);
-        });
+        const bool gelaufen = WaehrendDesLaufs(
+            "NachSchwierigkeit",
+            [&] {
+                text = Status();
+                for (QAction* a : fenster->Befehle) {
+                    alleAus = alleAus && !a->isEnabled();
+                }
+                QTest::keyClick(fenster->Ausgabe, Qt::Key_Escape);
+            },
+            [&] { return fenster->LaeuftSuche(); });
         QVERIFY2(gelaufen, "the generation ended before it handled any event");
         QCOMPARE(text, Wartetext);
         QVERIFY(alleAus);

@@ -35,8 +35,6 @@ class FehlerZeigenTest : public QObject, public WindowFixture
     Q_OBJECT
 
   private:
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    QString Status() const { return fenster->StatusText(0); }
     // The puzzle `vorgaben`, its digits locked unless `sperren` is off, and the player's digits
     // `spieler` on top; both as 81 characters row by row, '.' for none.
     void Lade(const char* vorgaben, const char* spieler, bool sperren)

@@ -30,27 +30,16 @@ class FensterTest : public QObject, public WindowFixture
     Q_OBJECT
 
   private:
-    bool Ein(const char* name) const { return fenster->Befehl(QLatin1String(name))->isEnabled(); }
-    bool Haken(const char* name) const { return fenster->Befehl(QLatin1String(name))->isChecked(); }
     void Klick(const char* knopf)
     {
         auto* k = fenster->findChild<QToolButton*>(QLatin1String(knopf));
         QVERIFY2(k != nullptr, knopf);
         QTest::mouseClick(k, Qt::LeftButton);
     }
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    void Tippe(const QString& text) { QTest::keyClicks(fenster->Ausgabe, text); }
-    void Waehle(int spalte, int zeile)
-    {
-        QTest::mouseClick(
-            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
-    }
-
     void Lade(const char* text81, bool sperren = false)
     {
         LadeInsFenster(*fenster, text81, sperren);
     }
-    int Wert(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Wert; }
     QString Kandidaten(int spalte, int zeile) const
     {
         return QString::fromLatin1(fenster->Feld[spalte][zeile].Kandidaten.Text());

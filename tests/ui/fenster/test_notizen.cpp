@@ -92,10 +92,8 @@ class NotizenTest : public QObject, public WindowFixture
     // Each test function gets a settings folder of its own, empty at the start.
     std::unique_ptr<QTemporaryDir> konfig;
 
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    bool Ein(const char* name) const { return fenster->Befehl(QLatin1String(name))->isEnabled(); }
-    bool Haken(const char* name) const { return fenster->Befehl(QLatin1String(name))->isChecked(); }
     int Notizen(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Notizen; }
+    // Selects the cell through the grid's own selection, not by a click.
     void Waehle(int spalte, int zeile)
     {
         fenster->AusgabeSelectCell(spalte, zeile);

@@ -40,13 +40,6 @@ class SpieluhrTest : public QObject, public WindowFixture
         return [this] { return jetzt; };
     }
 
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    void Tippe(const QString& text) { QTest::keyClicks(fenster->Ausgabe, text); }
-    void Waehle(int spalte, int zeile)
-    {
-        QTest::mouseClick(
-            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
-    }
     // The puzzle pasted as the player pastes it, its digits locked; the window's clock then
     // reads the test's time source.
     void Fuege(const char* text81)

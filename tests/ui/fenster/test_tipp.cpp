@@ -48,8 +48,6 @@ class TippTest : public QObject, public WindowFixture
     Q_OBJECT
 
   private:
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    QString Status() const { return fenster->StatusText(0); }
     void Lade(const char* text81)
     {
         fenster->Feld = FeldAusText(text81);
