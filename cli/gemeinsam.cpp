@@ -59,6 +59,16 @@ std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge)
     if (laenge != 81) {
         return std::to_string(laenge) + " Zeichen statt 81";
     }
+    // A whole line at once, without a branch per character (lists run to millions of lines);
+    // only a bad line is searched for its first bad character.
+    bool gut = true;
+    for (const char c : zeile) {
+        const auto z = static_cast<unsigned char>(c);
+        gut &= z == '.' || static_cast<unsigned char>(z - '0') <= 9;
+    }
+    if (gut) {
+        return {};
+    }
     for (std::size_t i = 0; i < zeile.size(); ++i) {
         const unsigned char z = static_cast<unsigned char>(zeile[i]);
         if (z == '.' || (z >= '0' && z <= '9')) {

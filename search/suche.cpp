@@ -100,16 +100,16 @@ namespace
 // cell.
 void ZaehleAb(const std::uint8_t (&ziffern)[81], unsigned gestrichen, TSuche& suche)
 {
-    int erstes = -1;
-    for (int zelle = 0; zelle < 81; ++zelle) {
-        if (ziffern[zelle] > 9) {
-            return;
-        }
-        if (ziffern[zelle] == 0 && erstes < 0) {
-            erstes = zelle;
-        }
+    // All 81 cells at once, without a branch per cell; the first empty one is near the start.
+    bool gut = true;
+    for (const std::uint8_t ziffer : ziffern) {
+        gut &= ziffer <= 9;
     }
-    if (erstes < 0) {
+    int erstes = 0;
+    while (erstes < 81 && ziffern[erstes] != 0) {
+        ++erstes;
+    }
+    if (!gut || erstes == 81) {
         return;
     }
     TZaehlAuftrag auftrag;
