@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QDragEnterEvent;
@@ -164,8 +165,9 @@ class TSG : public QMainWindow
     void Warte(std::uint32_t millisekunden);
     // The pause after a placement of the next-step command.
     std::uint32_t Wartezeit = 2000;
-    // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
-    // cannot be read or fits no layout is reported in a message box and the puzzle stays.
+    // Opens the puzzle file `pfad` as the open command does after its dialog, a saved game (its
+    // first line says so) as "Spielstand öffnen" does. A file that cannot be read or fits no
+    // layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
     // The same for a path as the system takes it (a command-line argument), so that a name that
     // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
@@ -295,6 +297,9 @@ class TSG : public QMainWindow
     // locked givens, history restarted, caption "Sudoku   " + name; a puzzle whose digits break
     // a rule opens with a warning naming the rule.
     bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
+    // The saved game `inhalt` of the file `systemname` (its name as the system has it) becomes
+    // the game; one that cannot be read is reported and the game stays.
+    bool NimmSpielstandtext(const std::string& inhalt, const QByteArray& systemname);
     // A saved game read from the file `name` becomes the game, everything as it was saved.
     void NimmSpielstand(const TSpielstand& stand, const QString& name);
     // The commands that follow the candidate display: the step, the hint, the undo menu item.

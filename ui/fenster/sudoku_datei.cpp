@@ -134,6 +134,10 @@ bool TSG::OeffneSystempfad(const QByteArray& pfad)
         return false;
     }
     const std::string& inhalt = eingabe.Inhalt;
+    // A saved game, named so by its first line, opens as "Spielstand öffnen" opens it.
+    if (inhalt.starts_with(SpielstandKennung)) {
+        return NimmSpielstandtext(inhalt, systemname);
+    }
     const TLeseErgebnis ergebnis = LeseSudokuText(inhalt, LeseArtFuer(name));
     if (!ergebnis.Gelesen()) {
         // The puzzle on the board stays as it was.
@@ -293,7 +297,13 @@ bool TSG::OeffneSpielstand(const QString& pfad)
                     QString::fromStdString(EingabeFehlerText(eingabe, name, MaxSpielstandGroesse)));
         return false;
     }
-    const TSpielstandErgebnis ergebnis = LeseSpielstand(eingabe.Inhalt);
+    return NimmSpielstandtext(eingabe.Inhalt, systemname);
+}
+
+bool TSG::NimmSpielstandtext(const std::string& inhalt, const QByteArray& systemname)
+{
+    const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
+    const TSpielstandErgebnis ergebnis = LeseSpielstand(inhalt);
     QString grund = QString::fromStdString(ergebnis.Fehler);
     if (ergebnis.Gelesen && !ergebnis.Stand.Stufe.empty() && !GradNamens(ergebnis.Stand.Stufe)) {
         grund = QStringLiteral("Die Stufe \u201e%1\u201c gibt es nicht.")

@@ -216,6 +216,8 @@ class SpielstandTest : public QObject, public WindowFixture
 
     // A game saved without a level, the filter off and at the first history entry opens so:
     // no level checked, no filter, undo and redo off; a solved grid keeps its clock stopped.
+    // Opened as a file named on the command line or dropped on the window is: a saved game is
+    // known by its first line, whatever its name.
     void gameWithoutLevelAndSolvedGridComeBackSo()
     {
         TSpielstand stand;
@@ -223,7 +225,7 @@ class SpielstandTest : public QObject, public WindowFixture
         StarteHistorie(stand.Historie, stand.Feld);
         stand.Millisekunden = 61'500;
         stand.Eindeutig = true;
-        const QString pfad = Datei(QStringLiteral("geloest.zks"),
+        const QString pfad = Datei(QStringLiteral("geloest.ss"),
                                    QByteArray::fromStdString(SchreibeSpielstand(stand)));
         QVERIFY(!pfad.isEmpty());
         Menue("Genie");
@@ -233,8 +235,9 @@ class SpielstandTest : public QObject, public WindowFixture
         SetzeKandidat();
         QVERIFY(Ein("ToolButton11"));
 
-        QVERIFY(fenster->OeffneSpielstand(pfad));
+        QVERIFY(fenster->OeffneDatei(pfad));
         QCOMPARE(Meldungen(), QStringList());
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   geloest.ss"));
         QVERIFY(GleicherSpielstand(fenster->Spielstand(), stand));
         QVERIFY(!Haken("Genie"));
         QCOMPARE(Status(1), QString());
@@ -244,6 +247,17 @@ class SpielstandTest : public QObject, public WindowFixture
         QCOMPARE(fenster->Spieluhr.Millisekunden(), std::int64_t{61'500});
         QCOMPARE(fenster->Spielzeit->text(), QStringLiteral("1:01"));
         QCOMPARE(Status(), QStringLiteral("Rätsel gelöst!"));
+
+        // A broken one is refused by the saved games' reader, naming its line.
+        stand.Historie.HistPos = 1;
+        const QString kaputt =
+            Datei(QStringLiteral("kaputt"), QByteArray::fromStdString(SchreibeSpielstand(stand)));
+        QVERIFY(!fenster->OeffneDatei(kaputt));
+        QCOMPARE(Meldungen().size(), 1);
+        QVERIFY2(Meldungen()[0].contains(QStringLiteral("kaputt")) &&
+                     Meldungen()[0].contains(QStringLiteral("Zeile ")),
+                 qPrintable(Meldungen()[0]));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Sudoku   geloest.ss"));
     }
 
     // A file that is no saved game is named in an error box with the reason; the game before
