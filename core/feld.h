@@ -55,7 +55,7 @@ struct TZelle
     // The player's own notes, a layer apart from the candidates: bit d - 1 is set while the
     // player has noted d. Nothing the engine computes reads or changes them. They travel with
     // every copy of the grid (so the history brings them back) but are not part of the puzzle:
-    // equality leaves them out, and no file format writes them.
+    // equality leaves them out, and no puzzle format writes them (a saved game does).
     std::uint16_t Notizen = 0;
 
     bool HatNotiz(int d) const { return (Notizen >> (d - 1) & 1U) != 0; }

@@ -2,7 +2,8 @@
 # Desktop integration of the installed tree: the menu entry and the software-centre entry pass
 # their validators and agree with the installed programs, and the puzzle file type recognises
 # every layout the program reads by its content while a Scheme source named *.ss keeps its type,
-# as gio, xdg-mime and Qt's MIME database see it once the type joins the system's MIME data.
+# and a saved game is recognised by its first line and by its name, as gio, xdg-mime and Qt's
+# MIME database see it once the types join the system's MIME data.
 # Usage: test_einbindung.sh CMAKE-COMMAND BUILD-DIR
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -18,8 +19,8 @@ eintrag="$prefix/share/applications/ziffernkunst.desktop"
 desktop-file-validate "$eintrag" >"$tmp/dfv" 2>&1 && [ ! -s "$tmp/dfv" ]
 pruefe "desktop-file-validate: $(cat "$tmp/dfv")" $?
 grep -qx 'Exec=ziffernkunst %f' "$eintrag" &&
-    grep -qx 'MimeType=application/x-ziffernkunst-sudoku;' "$eintrag"
-pruefe "the desktop entry passes the file and names the puzzle type" $?
+    grep -qx 'MimeType=application/x-ziffernkunst-sudoku;application/x-ziffernkunst-spielstand;' "$eintrag"
+pruefe "the desktop entry passes the file and names the puzzle and the saved-game type" $?
 
 # The software-centre entry: valid without errors or warnings, and naming what is installed.
 meta="$prefix/share/metainfo/example.ziffernkunst.Ziffernkunst.metainfo.xml"
@@ -35,8 +36,9 @@ for programm_name in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$meta"); do
     [ -x "$prefix/games/$programm_name" ]
     pruefe "the provided binary $programm_name is installed" $?
 done
-grep -q '<mediatype>application/x-ziffernkunst-sudoku</mediatype>' "$meta"
-pruefe "the metainfo provides the puzzle type" $?
+grep -q '<mediatype>application/x-ziffernkunst-sudoku</mediatype>' "$meta" &&
+    grep -q '<mediatype>application/x-ziffernkunst-spielstand</mediatype>' "$meta"
+pruefe "the metainfo provides the puzzle and the saved-game type" $?
 version=$(env -u DISPLAY "$programm" --version | cut -d' ' -f2)
 grep -q "<release version=\"$version\"" "$meta"
 pruefe "the newest release in the metainfo is the program's version $version" $?
@@ -57,6 +59,8 @@ pruefe "update-mime-database without complaint: $(cat "$tmp/umd")" $?
 grep -qx '40:application/x-ziffernkunst-sudoku:\*\.ss' "$daten/mime/globs2" &&
     grep -qx '50:text/x-scheme:\*\.ss' "$daten/mime/globs2"
 pruefe "*.ss is the puzzle type at a lower weight than Scheme's" $?
+grep -qx '50:application/x-ziffernkunst-spielstand:\*\.zks' "$daten/mime/globs2"
+pruefe "*.zks is the saved-game type" $?
 
 zeilen=('53..7....' '6..195...' '.98....6.' '8...6...3' '4..8.3..1' '7...2...6' '.6....28.'
     '...419..5' '....8..79')
@@ -96,11 +100,20 @@ printf '(display "Hallo")\n' >"$tmp/f/y.scm"
 printf '123456789\n' >"$tmp/f/eine-zeile-zu-kurz.ss"
 cp "$tmp/f/einfach-crlf.ss" "$tmp/f/raetsel-ohne-endung"
 printf 'Eine Notiz ohne Endung.\n' >"$tmp/f/notiz"
+# A saved game of the empty grid: by its name and its first line, by its first line alone, and
+# by its name alone.
+zellen=$(for i in $(seq 81); do printf '%s\n' '.0123456789000'; done | paste -sd' ')
+printf '%s\n' 'Ziffernkunst-Spielstand 1' 'uhr: 0' 'stufe: ' 'filter: aus 0' 'kandidaten: aus' \
+    'eindeutig: an' 'notizmodus: aus' 'auswahl: 4 4' "feld: $zellen" 'histpos: 0' 'neueste: 0' \
+    "stand 0: 4 4 $zellen" >"$tmp/f/partie.zks"
+cp "$tmp/f/partie.zks" "$tmp/f/partie-ohne-endung"
+printf 'Ein Spielstand, der nicht mehr lesbar ist.\n' >"$tmp/f/alt.zks"
 
 erwartet() { # file -> type
     case $(basename "$1") in
     x.ss | y.scm | eine-zeile-zu-kurz.ss) echo text/x-scheme ;;
     notiz) echo text/plain ;;
+    partie.zks | partie-ohne-endung | alt.zks) echo application/x-ziffernkunst-spielstand ;;
     *) echo application/x-ziffernkunst-sudoku ;;
     esac
 }

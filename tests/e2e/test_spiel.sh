@@ -2,7 +2,8 @@
 # A game played through the installed program's menus and keys under a real X server: generate
 # at "Leicht" from the menu by keyboard, type a digit, save it (a 99-byte file with the digit),
 # undo it, save again (the generated puzzle), open the first file again, check the drawn grid
-# (given and opened digits locked black, the selected empty cell blue), close answering Yes.
+# (given and opened digits locked black, the selected empty cell blue), open the game saved
+# after the undo (its redo brings the typed digit back), close answering Yes.
 # Usage: test_spiel.sh CMAKE-COMMAND BUILD-DIR
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -93,6 +94,11 @@ datei_dialog "$w" '^Dein Sudokur' "$tmp/zurueck.ss" alt+d s
 cmp -s "$tmp/zurueck.ss" "$tmp/erzeugt.ss"
 pruefe "undo took the typed digit back" $?
 
+# The game as it stands now, with the undone digit still to redo.
+datei_dialog "$w" '^Spielstand speichern$' "$tmp/partie.zks" alt+d p
+[ "$(head -n 1 "$tmp/partie.zks")" = 'Ziffernkunst-Spielstand 1' ]
+pruefe "the saved game starts with its format line" $?
+
 # Opened again: the typed digit is a locked given now; the centre cell is selected.
 datei_dialog "$w" '^Sudoku .*ffnen$' "$tmp/getippt.ss" alt+d odiaeresis
 warte_fenster '^Sudoku   getippt\.ss$' 10 >/dev/null || abbruch "the caption does not name the opened file"
@@ -119,6 +125,14 @@ for ((z = 0; z < 9; z++)); do
 done
 [ "$gesperrt" -eq $((gegeben + 1)) ]
 pruefe "every digit of the opened file is drawn locked ($gesperrt of $((gegeben + 1)))" $?
+
+# The saved game opened: redo (the tool button's Ctrl+Y) brings the typed digit back.
+datei_dialog "$w" '^Spielstand .*ffnen$' "$tmp/partie.zks" alt+d f
+warte_fenster '^Sudoku   partie\.zks$' 10 >/dev/null || abbruch "the caption does not name the opened game"
+taste "$w" ctrl+y
+datei_dialog "$w" '^Dein Sudokur' "$tmp/wieder.ss" alt+d s
+cmp -s "$tmp/wieder.ss" "$tmp/getippt.ss"
+pruefe "redo after opening the saved game brought the typed digit back" $?
 
 beende "$w"
 [ $fehler -eq 0 ] && echo "all end-to-end game checks passed"

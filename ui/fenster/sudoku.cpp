@@ -94,6 +94,10 @@ const TBefehlEintrag Befehlstabelle[] = {
      .Handler = &TSG::ExportierenClick},
     {.Menue = Datei, .Name = "Raetselheft", .Text = "&Rätselheft drucken …",
      .Handler = &TSG::RaetselheftClick},
+    {.Menue = Datei, .Name = "SpielstandSpeichern", .Text = "Spielstand s&peichern …",
+     .Handler = &TSG::SpielstandSpeichernClick},
+    {.Menue = Datei, .Name = "SpielstandOeffnen", .Text = "Spielstand ö&ffnen …",
+     .Handler = &TSG::SpielstandOeffnenClick},
     {.Menue = Datei, .Name = "Beenden", .Text = "&Beenden", .Kuerzel = "Ctrl+Q", .Trenner = true,
      .Knopf = 15, .Hinweis = "Programmende", .Bild = 7, .Handler = &TSG::BeendenClick},
     {.Menue = nullptr, .Name = "Start", .Text = "&Start", .Knopf = 17,
@@ -184,6 +188,7 @@ bool AendertRaetsel(THandler handler)
 {
     const THandler aendernde[] = {&TSG::NeuClick,
                                   &TSG::LesenClick,
+                                  &TSG::SpielstandOeffnenClick,
                                   &TSG::StartClick,
                                   &TSG::LockClick,
                                   &TSG::UnLockClick,

@@ -21,11 +21,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 struct TLeseErgebnis;
+struct TSpielstand;
 class QCursor;
 struct TSuche;
 class QIcon;
@@ -163,8 +165,9 @@ class TSG : public QMainWindow
     void Warte(std::uint32_t millisekunden);
     // The pause after a placement of the next-step command.
     std::uint32_t Wartezeit = 2000;
-    // Opens the puzzle file `pfad` as the open command does after its dialog. A file that
-    // cannot be read or fits no layout is reported in a message box and the puzzle stays.
+    // Opens the puzzle file `pfad` as the open command does after its dialog, a saved game (its
+    // first line says so) as "Spielstand öffnen" does. A file that cannot be read or fits no
+    // layout is reported in a message box and the puzzle stays.
     bool OeffneDatei(const QString& pfad);
     // The same for a path as the system takes it (a command-line argument), so that a name that
     // is no valid UTF-8 opens too. Only regular files are opened; a named pipe or a device is
@@ -174,6 +177,13 @@ class TSG : public QMainWindow
     // does, under the name "Noname.ss"; a text that is no puzzle is reported and the puzzle
     // stays.
     bool NimmText(const QString& text);
+    // The game as it stands, as a saved game holds it (sudoku_spielstand.cpp): grid, selection,
+    // history, playing time, level, digit filter and options.
+    TSpielstand Spielstand() const;
+    // Opens the saved game `pfad` as the command "Spielstand öffnen" does after its dialog. A
+    // file that cannot be read or is no saved game is reported in a message box, and the game
+    // stays exactly as it was.
+    bool OeffneSpielstand(const QString& pfad);
     // During a generation or a solve the window handles its events after a trial when at
     // least this many milliseconds have passed since it last did.
     std::int32_t Ereignisabstand = 30;
@@ -208,6 +218,8 @@ class TSG : public QMainWindow
     void ExportierenClick();
     void BeendenClick();
     void RaetselheftClick();
+    void SpielstandSpeichernClick();
+    void SpielstandOeffnenClick();
     // Start and the levels
     void StartClick();
     void LeichtClick();
@@ -285,6 +297,13 @@ class TSG : public QMainWindow
     // locked givens, history restarted, caption "Sudoku   " + name; a puzzle whose digits break
     // a rule opens with a warning naming the rule.
     bool NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name);
+    // The saved game `inhalt` of the file `systemname` (its name as the system has it) becomes
+    // the game; one that cannot be read is reported and the game stays.
+    bool NimmSpielstandtext(const std::string& inhalt, const QByteArray& systemname);
+    // A saved game read from the file `name` becomes the game, everything as it was saved.
+    void NimmSpielstand(const TSpielstand& stand, const QString& name);
+    // The commands that follow the candidate display: the step, the hint, the undo menu item.
+    void SchalteKandidatenbefehle(bool an);
     void ErzeugeBedienelemente();
     void ErzeugeBefehle();
     // Screen reader and keyboard access (sudoku_zugang.cpp).

@@ -1,7 +1,8 @@
-// Puzzle files: open and save, print, export and booklets.
+// Puzzle files: open and save, print, export and booklets; saved games.
 #include "ui/fenster/sudoku.h"
 
 #include "files/eingabe.h"
+#include "files/spielstand.h"
 #include "files/ssdatei.h"
 #include "search/suche.h"
 #include "ui/basis/speichern.h"
@@ -11,11 +12,13 @@
 #include "ui/dialoge/sammlungswahl.h"
 #include "ui/fenster/gitter.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QStatusBar>
 
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -37,12 +40,60 @@ QString Titel(const QString& pfad)
            QFileInfo(pfad).fileName();
 }
 
+// The file's name (no folder) as a message shows it, escaped.
+QString Dateiname(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(pfad).fileName());
+    return QString::fromStdString(ZeigbarerName(name.toStdString()));
+}
+
 // "NAME: das Rätsel konnte nicht gespeichert werden (GRUND)." with the file's name, escaped.
 QString Speicherfehler(const QString& pfad, const QString& grund)
 {
-    const QByteArray name = QFile::encodeName(QFileInfo(pfad).fileName());
     return QStringLiteral("%1: das Rätsel konnte nicht gespeichert werden (%2).")
-        .arg(QString::fromStdString(ZeigbarerName(name.toStdString())), grund);
+        .arg(Dateiname(pfad), grund);
+}
+
+// The same for a saved game.
+QString Spielstandfehler(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("%1: der Spielstand konnte nicht gespeichert werden (%2).")
+        .arg(Dateiname(pfad), grund);
+}
+
+// The save dialog's proposal: the caption from its 10th character up to its first ".".
+QString NameAusTitel(const QString& titel)
+{
+    const qsizetype punkt = titel.indexOf(QLatin1Char('.'));
+    const qsizetype anfang = static_cast<qsizetype>(TitelVorsatz.size());
+    return punkt > anfang ? titel.mid(anfang, punkt - anfang) : QString();
+}
+
+// The dialogs of saved games show ".zks" files only and add ".zks" to a name typed without an
+// extension.
+FileDialogRequest Spielstandauswahl(const QString& titel)
+{
+    FileDialogRequest anfrage;
+    anfrage.title = titel;
+    anfrage.filter = QStringLiteral("Spielstände (*.zks)");
+    anfrage.defaultSuffix = QStringLiteral("zks");
+    return anfrage;
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The level named `name` in a saved game; none for an empty name.
+std::optional<TSchwierigkeitsgrad> GradNamens(const std::string& name)
+{
+    for (const TGradAngaben& a : Schwierigkeitsgrade) {
+        if (a.Name == name) {
+            return a.Grad;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -83,6 +134,10 @@ bool TSG::OeffneSystempfad(const QByteArray& pfad)
         return false;
     }
     const std::string& inhalt = eingabe.Inhalt;
+    // A saved game, named so by its first line, opens as "Spielstand öffnen" opens it.
+    if (inhalt.starts_with(SpielstandKennung)) {
+        return NimmSpielstandtext(inhalt, systemname);
+    }
     const TLeseErgebnis ergebnis = LeseSudokuText(inhalt, LeseArtFuer(name));
     if (!ergebnis.Gelesen()) {
         // The puzzle on the board stays as it was.
@@ -123,13 +178,7 @@ bool TSG::NimmGelesenes(const TLeseErgebnis& ergebnis, const QString& name)
 void TSG::SpeichernClick()
 {
     FileDialogRequest anfrage = Dateiauswahl(QStringLiteral("Dein Sudokurätsel"));
-    // The proposal is the caption from its 10th character up to its first ".".
-    const QString titel = Beschriftung();
-    const qsizetype punkt = titel.indexOf(QLatin1Char('.'));
-    const qsizetype anfang = static_cast<qsizetype>(TitelVorsatz.size());
-    if (punkt > anfang) {
-        anfrage.proposedName = titel.mid(anfang, punkt - anfang);
-    }
+    anfrage.proposedName = NameAusTitel(Beschriftung());
     // A name the save would refuse (a named pipe, a planted link) is refused in the dialog,
     // before it asks whether to replace the file.
     anfrage.checkChoice = [](const QString& gewaehlt) {
@@ -174,4 +223,141 @@ void TSG::ExportierenClick()
 void TSG::RaetselheftClick()
 {
     DruckeRaetselheft(this, Feld, Gitterbau, Zufall);
+}
+
+TSpielstand TSG::Spielstand() const
+{
+    TSpielstand stand;
+    stand.Feld = Feld;
+    stand.Spalte = Spalte;
+    stand.Zeile = Zeile;
+    stand.Historie = Historie;
+    stand.Millisekunden = Spieluhr.Millisekunden();
+    if (const std::optional<TSchwierigkeitsgrad> grad = GewaehlterGrad()) {
+        stand.Stufe = std::string(GradAngaben(*grad).Name);
+    }
+    stand.FilterAktiv = FilterAktiv;
+    stand.Filterziffer = Filterziffer;
+    stand.KandidatenZeigen = Befehl(QStringLiteral("ZeigKandidaten"))->isChecked();
+    stand.Eindeutig = Befehl(QStringLiteral("Eindeutig"))->isChecked();
+    stand.NotizModus = Befehl(QStringLiteral("Notizen"))->isChecked();
+    return stand;
+}
+
+void TSG::SpielstandSpeichernClick()
+{
+    FileDialogRequest anfrage = Spielstandauswahl(QStringLiteral("Spielstand speichern"));
+    anfrage.proposedName = NameAusTitel(Beschriftung());
+    anfrage.checkChoice = [](const QString& gewaehlt) {
+        const QString grund = PruefeSpeicherziel(gewaehlt);
+        return grund.isEmpty() ? grund : Spielstandfehler(gewaehlt, grund);
+    };
+    const QString pfad = askSaveFileName(this, anfrage);
+    if (pfad.isEmpty()) {
+        showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS gespeichert!"));
+        return;
+    }
+
+    const std::string text = SchreibeSpielstand(Spielstand());
+    // A game with its history runs to a few hundred kilobytes: it only ever replaces the file
+    // whole, never rewrites it in place.
+    const QString grund = SpeichereDatei(pfad, [&text](QIODevice& datei) {
+        return datei.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+    if (!grund.isEmpty()) {
+        showMessage(this, MessageType::Error, Spielstandfehler(pfad, grund));
+        return;
+    }
+    SetzeBeschriftung(Titel(pfad));
+    SetzeStatus(0, QStringLiteral("Spielstand gespeichert: ") + Dateiname(pfad));
+}
+
+void TSG::SpielstandOeffnenClick()
+{
+    const QString pfad =
+        askOpenFileName(this, Spielstandauswahl(QStringLiteral("Spielstand öffnen")));
+    if (pfad.isEmpty()) {
+        showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS geöffnet!"));
+        return;
+    }
+    OeffneSpielstand(pfad);
+}
+
+bool TSG::OeffneSpielstand(const QString& pfad)
+{
+    const QByteArray systempfad = QFile::encodeName(pfad);
+    const QByteArray systemname = systempfad.mid(systempfad.lastIndexOf('/') + 1);
+    const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
+    // Only regular files, refused by their size before they are read.
+    const TEingabe eingabe = LeseEingabeDatei(systempfad.toStdString(), MaxSpielstandGroesse, true);
+    if (!eingabe.Gelesen()) {
+        showMessage(this,
+                    MessageType::Error,
+                    QString::fromStdString(EingabeFehlerText(eingabe, name, MaxSpielstandGroesse)));
+        return false;
+    }
+    return NimmSpielstandtext(eingabe.Inhalt, systemname);
+}
+
+bool TSG::NimmSpielstandtext(const std::string& inhalt, const QByteArray& systemname)
+{
+    const std::string name(systemname.constData(), static_cast<std::size_t>(systemname.size()));
+    const TSpielstandErgebnis ergebnis = LeseSpielstand(inhalt);
+    QString grund = QString::fromStdString(ergebnis.Fehler);
+    if (ergebnis.Gelesen && !ergebnis.Stand.Stufe.empty() && !GradNamens(ergebnis.Stand.Stufe)) {
+        grund = QStringLiteral("Die Stufe \u201e%1\u201c gibt es nicht.")
+                    .arg(QString::fromStdString(ZeigbarerName(ergebnis.Stand.Stufe)));
+    }
+    if (!grund.isEmpty()) {
+        // The game on the board stays as it was.
+        showMessage(this,
+                    MessageType::Error,
+                    QStringLiteral("Der Spielstand \"%1\" kann nicht geöffnet werden:\n%2")
+                        .arg(QString::fromStdString(ZeigbarerName(name)), grund));
+        return false;
+    }
+    NimmSpielstand(ergebnis.Stand, QFile::decodeName(systemname));
+    return true;
+}
+
+void TSG::NimmSpielstand(const TSpielstand& stand, const QString& name)
+{
+    Feld = stand.Feld;
+    Historie = stand.Historie;
+    Spalte = stand.Spalte;
+    Zeile = stand.Zeile;
+    // Undo and redo go on from the entry shown: each button is on while it has a step to take.
+    SchalteKnopf("ToolButton11", Historie.HistPos > 0 ? TSchaltung::Ein : TSchaltung::Aus);
+    SchalteKnopf("ToolButton13",
+                 Historie.HistPos < Historie.Neueste ? TSchaltung::Ein : TSchaltung::Aus);
+
+    // The level's menu item sets the caption too; the file's name replaces it below.
+    if (const std::optional<TSchwierigkeitsgrad> grad = GradNamens(stand.Stufe)) {
+        WaehleGrad(*grad);
+    } else {
+        for (const TGradAngaben& a : Schwierigkeitsgrade) {
+            Befehl(Text(a.Name))->setChecked(false);
+        }
+        SetzeStatus(1, QString());
+    }
+    FilterAktiv = stand.FilterAktiv;
+    Filterziffer = stand.Filterziffer;
+    for (int n = 1; n <= 9; ++n) {
+        Befehl(QStringLiteral("FilterZ%1").arg(n))->setChecked(FilterAktiv && Filterziffer == n);
+    }
+    Befehl(QStringLiteral("ZeigKandidaten"))->setChecked(stand.KandidatenZeigen);
+    SchalteKandidatenbefehle(stand.KandidatenZeigen);
+    Befehl(QStringLiteral("Eindeutig"))->setChecked(stand.Eindeutig);
+    Befehl(QStringLiteral("Notizen"))->setChecked(stand.NotizModus);
+    SetzeBeschriftung(Titel(name));
+
+    // The clock goes on from the time saved, unless the grid is solved.
+    StarteSpieluhr();
+    Spieluhr.SetzeMillisekunden(stand.Millisekunden);
+    ZeigeSpielzeit();
+    ZeigeFuellstand(true);
+    StatusAnzeige->repaint();
+    WaehleFeld(Spalte, Zeile);
+    Ausgabe->update();
 }

@@ -511,12 +511,16 @@ void TSG::ZeigKandidatenClick()
     if (Sender != punkt) {
         punkt->setChecked(!punkt->isChecked());
     }
-    const bool an = punkt->isChecked();
+    SchalteKandidatenbefehle(punkt->isChecked());
+    Ausgabe->update();
+}
+
+void TSG::SchalteKandidatenbefehle(bool an)
+{
     Befehl(QStringLiteral("Loesen"))->setEnabled(an);
     Befehl(QStringLiteral("Tipp"))->setEnabled(an);
     Befehl(QStringLiteral("Back"))->setEnabled(an);
     Befehl(QStringLiteral("ToolButton25"))->setEnabled(an);
-    Ausgabe->update();
 }
 
 void TSG::ZeigeStand()
