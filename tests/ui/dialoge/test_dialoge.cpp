@@ -6,10 +6,12 @@
 #include "ui/basis/speichern.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -146,9 +148,14 @@ class DialogeTest : public QObject
                 } else {
                     // Typed into the name field as a player would: selectFile leaves the field
                     // as it is while it has the focus, and whether it has depends on when the
-                    // window became active.
+                    // window became active. The dialog takes the files selected in its view
+                    // before the typed name, and typing deselects the file chosen before only
+                    // while the field has the focus: the view's selection is cleared first.
                     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    QVERIFY(name != nullptr);
+                    auto* ansicht =
+                        dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                    QVERIFY(name != nullptr && ansicht != nullptr);
+                    ansicht->selectionModel()->clear();
                     name->setText(wahl.takeFirst());
                     // Queued, so that the boxes it opens are seen by this timer.
                     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);

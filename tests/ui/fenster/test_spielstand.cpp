@@ -58,15 +58,6 @@ class SpielstandTest : public QObject, public WindowFixture
     // The time source of the window's clock; the test moves it.
     std::int64_t jetzt = 0;
 
-    void Menue(const char* punkt) { fenster->Befehl(QLatin1String(punkt))->trigger(); }
-    bool Ein(const char* name) const { return fenster->Befehl(QLatin1String(name))->isEnabled(); }
-    bool Haken(const char* name) const { return fenster->Befehl(QLatin1String(name))->isChecked(); }
-    QString Status(int panel = 0) const { return fenster->StatusText(panel); }
-    void Waehle(int spalte, int zeile)
-    {
-        QTest::mouseClick(
-            fenster->Ausgabe, Qt::LeftButton, {}, TGitter::Zellrechteck(spalte, zeile).center());
-    }
     // Types the smallest candidate of the selected cell.
     void SetzeKandidat()
     {
