@@ -61,12 +61,13 @@ std::string PruefeListenzeile(std::string_view zeile, std::size_t laenge)
     }
     // A whole line at once, without a branch per character (lists run to millions of lines);
     // only a bad line is searched for its first bad character.
-    bool gut = true;
+    unsigned schlecht = 0;
     for (const char c : zeile) {
         const auto z = static_cast<unsigned char>(c);
-        gut &= z == '.' || static_cast<unsigned char>(z - '0') <= 9;
+        schlecht |= static_cast<unsigned>(z != '.') &
+                    static_cast<unsigned>(static_cast<unsigned char>(z - '0') > 9);
     }
-    if (gut) {
+    if (schlecht == 0) {
         return {};
     }
     for (std::size_t i = 0; i < zeile.size(); ++i) {

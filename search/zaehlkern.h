@@ -33,6 +33,7 @@
 // - singles: a cell left with one digit (naked single) or the only cell of a row left for a digit
 //   (hidden single; the two rules turn hidden singles of boxes and columns into those of rows)
 //   is settled: the other digits leave the cell, the digit leaves the cell's row, box and column.
+//   The digit a trial places is settled the same way before the first round.
 // Contradictions: a digit without a cell in a band, a cell without a digit, two digits settled
 // in one cell, one digit settled twice in a row, box or column. At the fixpoint without
 // contradiction a board whose cells all hold one digit is a solution.
@@ -194,33 +195,25 @@ template <class V> class TZaehlKern
         return true;
     }
 
-    // Naked and hidden singles of band b, settled. False on a contradiction.
-    static bool Einzelne(TVBrett& br, int b)
+    // Naked and hidden singles of band b not settled yet, in f (lane d: the cells found for digit
+    // d + 1), and their cells in `zellen`. False on a contradiction: a cell of the band without a
+    // digit, or two digits found for one cell.
+    static bool Einzelne(const TVBrett& br, int b, TVek& f, TVek& zellen)
     {
         const TVek w = br.W[b];
         TVek einmal;
         TVek zweimal;
         V::ZaehleLanen(w, einmal, zweimal);
-        if (V::Erste(einmal) != AlleFelder) {
-            return false;
-        }
         const TVek x0 = w & Zeile;
         const TVek x1 = (w >> 9) & Zeile;
         const TVek x2 = w >> 18;
         const TVek versteckt = (x0 & V::IstNull(x0 & (x0 - 1u))) |
                                ((x1 & V::IstNull(x1 & (x1 - 1u))) << 9) |
                                ((x2 & V::IstNull(x2 & (x2 - 1u))) << 18);
-        const TVek f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
-        if (!V::IrgendEins(f)) {
-            return true;
-        }
-        TVek fEinmal;
+        f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
         TVek fZweimal;
-        V::ZaehleLanen(f, fEinmal, fZweimal);
-        if (V::Erste(fZweimal) != 0) {
-            return false; // two digits settled in one cell
-        }
-        return Setze(br, b, f, fEinmal); // false: one digit settled twice in a row or box
+        V::ZaehleLanen(f, zellen, fZweimal);
+        return V::Erste(einmal) == AlleFelder && V::Erste(fZweimal) == 0;
     }
 
     // The rules to their fixpoint. False on a contradiction; otherwise `voll` tells whether the
@@ -231,9 +224,12 @@ template <class V> class TZaehlKern
             const TVek a0 = br.W[0];
             const TVek a1 = br.W[1];
             const TVek a2 = br.W[2];
-            TVek w0 = BandRegel(a0);
-            TVek w1 = BandRegel(a1);
-            TVek w2 = BandRegel(a2);
+            const TVek b0 = BandRegel(a0);
+            const TVek b1 = BandRegel(a1);
+            const TVek b2 = BandRegel(a2);
+            TVek w0 = b0;
+            TVek w1 = b1;
+            TVek w2 = b2;
             StapelRegel(w0, w1, w2);
             const TVek leer = (V::IstNull(w0) | V::IstNull(w1) | V::IstNull(w2)) & V::ZiffernLanen;
             if (V::IrgendEins(leer)) {
@@ -242,10 +238,33 @@ template <class V> class TZaehlKern
             br.W[0] = w0;
             br.W[1] = w1;
             br.W[2] = w2;
-            if (!Einzelne(br, 0) || !Einzelne(br, 1) || !Einzelne(br, 2)) {
+            // The singles of the three bands are found on one board, independently of each
+            // other, and then settled: what one band settles leaves the columns of the others,
+            // and those removals commute. Two bands settling one digit in one column leave a
+            // cell without a digit, which the next round finds (the board has changed).
+            TVek f0;
+            TVek f1;
+            TVek f2;
+            TVek z0;
+            TVek z1;
+            TVek z2;
+            const bool gut0 = Einzelne(br, 0, f0, z0);
+            const bool gut1 = Einzelne(br, 1, f1, z1);
+            const bool gut2 = Einzelne(br, 2, f2, z2);
+            if (!(gut0 & gut1 & gut2)) {
                 return false;
             }
-            if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2))) {
+            const bool neu = V::IrgendEins(f0 | f1 | f2);
+            if (neu && (!Setze(br, 0, f0, z0) || !Setze(br, 1, f1, z1) || !Setze(br, 2, f2, z2))) {
+                return false;
+            }
+            // Each rule removes only what no solution needs, so applying it again changes
+            // nothing: the band rule keeps every row/box segment that one way of placing the
+            // digit in the band's three boxes uses, and those ways stay; the stack rule likewise
+            // on columns. With no new single and nothing taken by the stack rule, the next round
+            // would change nothing either: the board is at the fixpoint already.
+            if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) ||
+                (!neu && !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2)))) {
                 // Every cell holds a digit; the board is solved when each holds only its
                 // settled one.
                 voll = !V::IrgendEins((br.W[0] ^ br.Fest[0]) | (br.W[1] ^ br.Fest[1]) |
@@ -340,7 +359,10 @@ template <class V> class TZaehlKern
             const int d = __builtin_ctz(ziffern);
             ziffern &= ziffern - 1;
             TVBrett versuch = brett;
-            versuch.W[band] &= ~(V::Alle(1u << stelle) & V::AndereLanen(static_cast<unsigned>(d)));
+            // The digit is settled at once, so that its peers lose it before the first round.
+            // That cannot fail: the digit is still possible in the cell, so no peer holds it.
+            const TVek zelle = V::Alle(1u << stelle);
+            Setze(versuch, band, zelle & V::LanenVon(1u << d), zelle);
             bool voll = false;
             bool weiter = Propagiere(versuch, voll);
             if (weiter && voll) {
