@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -95,6 +96,16 @@ class WindowFixture
             texte << r.text;
         }
         return texte;
+    }
+    // A file of the scratch folder with `inhalt`; empty when it cannot be written.
+    QString Datei(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = ordner->filePath(name);
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size()) {
+            return {};
+        }
+        return pfad;
     }
     int Wert(int spalte, int zeile) const { return fenster->Feld[spalte][zeile].Wert; }
     // A click into the cell, and keys typed into the grid, as the player does them.

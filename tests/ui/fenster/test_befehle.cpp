@@ -55,16 +55,6 @@ class BefehleTest : public QObject, public WindowFixture
         fenster->StarteHistorie();
         fenster->WaehleFeld(4, 4);
     }
-    // A file of the scratch folder with `inhalt`; empty when it cannot be written.
-    QString Datei(const QString& name, const QByteArray& inhalt)
-    {
-        const QString pfad = ordner->filePath(name);
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size()) {
-            return {};
-        }
-        return pfad;
-    }
 
   private slots:
     void init()

@@ -71,23 +71,6 @@ class SpielstandTest : public QObject, public WindowFixture
         QFAIL("no candidate in the selected cell");
     }
     TAnblick Anblick() const { return {fenster->Feld, fenster->Spalte, fenster->Zeile}; }
-    QStringList Meldungen() const
-    {
-        QStringList texte;
-        for (const DialogRecord& r : skript->records(DialogRecord::Kind::Message)) {
-            texte << r.text;
-        }
-        return texte;
-    }
-    QString Datei(const QString& name, const QByteArray& inhalt)
-    {
-        const QString pfad = ordner->filePath(name);
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size()) {
-            return {};
-        }
-        return pfad;
-    }
 
     // A game in progress: the easy puzzle locked at "Schwierig", candidates shown, uniqueness
     // off, two digits placed, two notes taken in the notes mode and the second undone, the
