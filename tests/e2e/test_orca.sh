@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The game as the screen reader Orca speaks it: the installed program in a private X server with
-# its own D-Bus session and accessibility bus, and Orca without sound (tests/e2e/orca: its speech
-# server names none, so it only writes what it would say to its debug file, as lines containing
-# "SPEECH OUTPUT:"). A hint (F9), a refused digit and a step (F11) must be heard: the hint's text,
-# the reason for the refusal, the technique of the step. Skipped (status 77) only where Orca is
-# not installed or does not start.
+# A short game as the screen reader Orca speaks it: the installed program in a private X server
+# with its own D-Bus session and accessibility bus, and Orca without sound (tests/e2e/orca: its
+# speech server names none, so it only writes what it would say to its debug file, as lines
+# containing "SPEECH OUTPUT:"). Played by keys on a puzzle four cells from solved, every step
+# must be heard in its exact words: the window becoming active, a digit taken and one refused
+# with its reason, the three levels of a hint (F9), a step (F11) and its explanation (Ctrl+E),
+# undo (Ctrl+Z), and the last digits up to "Rätsel gelöst!". Skipped (status 77) only where Orca
+# is not installed or does not start.
 # Usage: test_orca.sh CMAKE-COMMAND BUILD-DIR
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -50,9 +52,11 @@ protokoll="$tmp/orca.log"
 LANG=de_DE.UTF-8 orca -u "$einstellungen" --debug-file "$protokoll" >"$tmp/orca.aus" 2>&1 &
 orcapid=$!
 
-# What Orca said, one sentence a line, in order.
+# What Orca said, one utterance a line, in order: the text between the quotes of each
+# "SPEECH OUTPUT: '...'" line, without the voice Orca names after it.
 gesagt() {
-    sed -n 's/^.*SPEECH OUTPUT: *//p' "$protokoll" 2>/dev/null
+    sed -n "/SPEECH OUTPUT: '/{s/^.*SPEECH OUTPUT: '//;s/ *{.*} *\$//;s/ voice=[a-z]*\$//
+        s/'\$//;p}" "$protokoll" 2>/dev/null
 }
 # Waits until Orca has said something matching the pattern (extended regex) since line $1 of
 # its speech; status 1 when not within the time. Orca writes its debug file in blocks, so what
@@ -72,6 +76,21 @@ warte_gesagt() { # from-line pattern [sekunden]
     done
     return 1
 }
+# The text as an extended regex that matches it literally.
+woertlich() { # text
+    printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'
+}
+# Checks that Orca said exactly `text`, a whole utterance, since line `von` of its speech.
+hoert() { # name von text [sekunden]
+    warte_gesagt "$2" "^$(woertlich "$3")\$" "${4:-20}"
+    pruefe "$1 (Orca says \"$3\")" $?
+}
+# The same for an announcement (TSG::Melde, the status line): Orca names its role first, in
+# German as it runs here, in English where that locale is missing.
+hoert_ansage() { # name von text [sekunden]
+    warte_gesagt "$2" "^(Benachrichtigung|notification) $(woertlich "$3")\$" "${4:-20}"
+    pruefe "$1 (Orca announces \"$3\")" $?
+}
 bisher() { gesagt | wc -l; }
 
 # Orca is up once it has said its greeting.
@@ -85,41 +104,89 @@ if [ "$(bisher)" -eq 0 ]; then
     ueberspringe "orca does not start here (it said nothing within 40 s)"
 fi
 
-# The first puzzle of the public "easy50" set. Its centre cell (row 5, column 5) is empty and
-# row 5 holds a 7, so a 7 typed there is refused for that row.
-head -n1 "$quelle/tests/data/puzzles/easy50.txt" | fold -w9 | sed 's/$/\r/' >"$tmp/orca.ss"
+# Four cells from solved (tests/e2e/orca/fast_geloest.ss): row 4, column 5 (3), row 5, columns
+# 5 and 6 (6, 4) and row 6, column 5 (9) are empty; the selection starts in the centre.
+cp "$quelle/tests/e2e/orca/fast_geloest.ss" "$tmp/orca.ss"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 starte_programm "$tmp/orca.ss"
 w=$(warte_fenster '^Sudoku   orca\.ss$' 40) || abbruch "no main window"
-fokus "$w"
-# Orca presents only the application whose window it saw become active.
-warte_gesagt 0 'Sudoku' 20 || abbruch "Orca did not present the main window"
 
-# Hints and steps need the candidates shown (Ctrl+W). A hint: its text is heard.
+# Orca presents only the application whose window it saw become active: the window takes the
+# focus, and Orca names it with its role.
+fokus "$w"
+warte_gesagt 0 '^Sudoku   orca\.ss (Rahmen|frame)\.$' 20 ||
+    abbruch "Orca did not present the main window when it became active"
+
+# The candidates shown (Ctrl+W), so that the cells are read with them. Orca closes a sentence
+# that ends in a letter or digit with a full stop, so the status line's count is heard with one.
 taste "$w" ctrl+w
 von=$(bisher)
-taste "$w" F9
-warte_gesagt "$von" "Tipp: " 20
-pruefe "Orca speaks the hint after F9" $?
+taste "$w" 6
+hoert_ansage "the 6 in the centre is taken" "$von" \
+    "78 Felder ausgefüllt, noch 3 Felder zu lösen."
 
-# A refused digit: the reason is heard (the beep stays).
+# A refused digit in the empty cell to the right: the reason is heard (the beep stays).
+von=$(bisher)
+taste "$w" Right
+hoert "the cell to the right is read" "$von" "Zeile 5, Spalte 6: leer, Kandidaten 4."
 von=$(bisher)
 taste "$w" 7
-warte_gesagt "$von" 'Die 7 steht schon in Zeile 5\.' 20
-pruefe "Orca speaks why the 7 is refused" $?
+hoert_ansage "the 7 is refused" "$von" "Die 7 steht schon in Zeile 5."
 
-# A step: the technique is heard.
+# The hint (F9) in its three levels: the unit, then the cell, then the digit.
+einheit="Tipp: Letzte Ziffer einer Einheit (Full House) in Zeile 4."
+kaestchen="$einheit Kästchen: Zeile 4, Spalte 5."
+for tipp in "$einheit" "$kaestchen" "$kaestchen Ziffer: 3."; do
+    von=$(bisher)
+    taste "$w" F9
+    hoert_ansage "F9 gives the next level of the hint" "$von" "$tipp"
+done
+
+# A step (F11): the technique, then, after its pause, the count with the digit it placed.
 von=$(bisher)
 taste "$w" F11
-warte_gesagt "$von" '(Naked Single|Hidden Single|Ausschluss m.glich)' 30
-pruefe "Orca speaks the technique of the step" $?
+hoert_ansage "F11 takes a step" "$von" "sichtbares Einzelfeld (Naked Single)" 30
+hoert_ansage "the step placed a digit" "$von" "79 Felder ausgefüllt, noch 2 Felder zu lösen." 30
 
-# "Schritt erklären" (Ctrl+E): the window opens with the focus, and its text is read.
+# "Schritt erklären" (Ctrl+E): the window opens with the focus, Orca presents it and reads the
+# explanation of that step, which the view carries as its description. Escape closes it.
 von=$(bisher)
 taste "$w" ctrl+e
-warte_gesagt "$von" 'Letzter Schritt' 20
-pruefe "Orca reads the explanation window opened with Ctrl+E" $?
+warte_gesagt "$von" '^Schritt erklären (Rahmen|frame)\.$' 20
+pruefe "Orca presents the explanation window opened with Ctrl+E" $?
+hoert "Orca reads the explanation" "$von" "Letzter Schritt: Sichtbares Einzelfeld (Naked Single) \
+in Zeile 4. Im Kästchen Zeile 4, Spalte 5 ist nur noch die 3 möglich. Die 1, 2, 4, 5, 6, 7, 8 \
+und 9 stehen schon in Zeile 4. Also gehört die 3 in dieses Kästchen."
+e=$(warte_fenster '^Schritt erkl' 20) || abbruch "no explanation window"
+taste "$e" Escape
+warte_weg '^Schritt erkl' 20 || abbruch "Escape did not close the explanation window"
+
+# Undo (Ctrl+Z) in the main window, active again: the step is taken back and the count is back.
+von=$(bisher)
+taste "$w" ctrl+z
+hoert_ansage "Ctrl+Z takes the step back" "$von" "78 Felder ausgefüllt, noch 3 Felder zu lösen."
+
+# The last three digits from the centre, each typed once its cell has been read; the last one
+# solves the puzzle. A move into another row has the whole row read: its last cell, heard, ends
+# what the move made Orca say.
+zug() { # keys cell-text row-end-text|"" digit|"" announcement
+    von=$(bisher)
+    # shellcheck disable=SC2086
+    taste "$w" $1
+    hoert "$1 reaches the cell" "$von" "$2"
+    [ -z "$3" ] || hoert "$1 reads the new row" "$von" "$3"
+    [ -n "$4" ] || return 0
+    von=$(bisher)
+    taste "$w" "$4"
+    hoert_ansage "the $4 is taken" "$von" "$5"
+}
+zug Up "Zeile 4, Spalte 5: leer, Kandidaten 3." "Zeile 4, Spalte 9: 6, vorgegeben." \
+    3 "79 Felder ausgefüllt, noch 2 Felder zu lösen."
+zug "Down Down" "Zeile 6, Spalte 5: leer, Kandidaten 9." "Zeile 6, Spalte 9: 5, vorgegeben." \
+    9 "80 Felder ausgefüllt, noch 1 Felder zu lösen."
+zug Up "Zeile 5, Spalte 5: 6." "Zeile 5, Spalte 9: 8, vorgegeben." "" ""
+zug Right "Zeile 5, Spalte 6: leer, Kandidaten 4." "" 4 "Rätsel gelöst!"
 
 echo "Orca said:"
 gesagt | sed 's/^/  /'
 [ $fehler -eq 0 ] || abbruch "Orca did not speak all of the game"
-echo "Orca spoke the hint, the refusal and the step"
+echo "Orca spoke the whole game, from the first digit to the solved puzzle"
