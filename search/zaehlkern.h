@@ -196,9 +196,8 @@ template <class V> class TZaehlKern
     }
 
     // Naked and hidden singles of band b not settled yet, in f (lane d: the cells found for digit
-    // d + 1), and their cells in `zellen`. False on a contradiction: a cell of the band without a
-    // digit, or two digits found for one cell.
-    static bool Einzelne(const TVBrett& br, int b, TVek& f, TVek& zellen)
+    // d + 1). False on a contradiction: a cell of the band without a digit.
+    static bool Einzelne(const TVBrett& br, int b, TVek& f)
     {
         const TVek w = br.W[b];
         TVek einmal;
@@ -211,9 +210,17 @@ template <class V> class TZaehlKern
                                ((x1 & V::IstNull(x1 & (x1 - 1u))) << 9) |
                                ((x2 & V::IstNull(x2 & (x2 - 1u))) << 18);
         f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
-        TVek fZweimal;
-        V::ZaehleLanen(f, zellen, fZweimal);
-        return V::Erste(einmal) == AlleFelder && V::Erste(fZweimal) == 0;
+        return V::Erste(einmal) == AlleFelder;
+    }
+
+    // Settles the singles f of band b. False on a contradiction: two digits for one cell, or one
+    // digit twice in a row or box.
+    static bool SetzeEinzelne(TVBrett& br, int b, TVek f)
+    {
+        TVek zellen;
+        TVek zweimal;
+        V::ZaehleLanen(f, zellen, zweimal);
+        return V::Erste(zweimal) == 0 && Setze(br, b, f, zellen);
     }
 
     // The rules to their fixpoint. False on a contradiction; otherwise `voll` tells whether the
@@ -245,17 +252,18 @@ template <class V> class TZaehlKern
             TVek f0;
             TVek f1;
             TVek f2;
-            TVek z0;
-            TVek z1;
-            TVek z2;
-            const bool gut0 = Einzelne(br, 0, f0, z0);
-            const bool gut1 = Einzelne(br, 1, f1, z1);
-            const bool gut2 = Einzelne(br, 2, f2, z2);
+            const bool gut0 = Einzelne(br, 0, f0);
+            const bool gut1 = Einzelne(br, 1, f1);
+            const bool gut2 = Einzelne(br, 2, f2);
             if (!(gut0 & gut1 & gut2)) {
                 return false;
             }
-            const bool neu = V::IrgendEins(f0 | f1 | f2);
-            if (neu && (!Setze(br, 0, f0, z0) || !Setze(br, 1, f1, z1) || !Setze(br, 2, f2, z2))) {
+            const bool neu0 = V::IrgendEins(f0);
+            const bool neu1 = V::IrgendEins(f1);
+            const bool neu2 = V::IrgendEins(f2);
+            const bool neu = neu0 | neu1 | neu2;
+            if ((neu0 && !SetzeEinzelne(br, 0, f0)) || (neu1 && !SetzeEinzelne(br, 1, f1)) ||
+                (neu2 && !SetzeEinzelne(br, 2, f2))) {
                 return false;
             }
             // Each rule removes only what no solution needs, so applying it again changes
