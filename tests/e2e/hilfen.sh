@@ -9,9 +9,20 @@ xpid=
 ppid_programm=
 fehler=0
 
+# X servers of tests running side by side start and end one at a time: a server that ends removes
+# its socket file after giving up its display number, and one starting in that moment on the same
+# number would lose its own socket, so that later clients cannot connect.
+x_sperre="${TMPDIR:-/tmp}/ziffernkunst-e2e-x.sperre"
+
 raeume_auf() {
     [ -n "$ppid_programm" ] && kill "$ppid_programm" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    if [ -n "$xpid" ]; then
+        {
+            flock -w 60 9
+            kill "$xpid" 2>/dev/null
+            wait "$xpid" 2>/dev/null
+        } 9>>"$x_sperre"
+    fi
     wait 2>/dev/null
     rm -rf "$tmp"
 }
@@ -62,6 +73,8 @@ installiere() { # cmake-command build-dir
 starte_x() {
     brauche Xvfb xdotool xwd convert
     local fd="$tmp/anzeige"
+    exec 9>>"$x_sperre"
+    flock -w 60 9
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >"$tmp/xvfb.log" 2>&1 &
     xpid=$!
     local i
@@ -69,6 +82,8 @@ starte_x() {
         [ -s "$fd" ] && break
         sleep 0.1
     done
+    flock -u 9
+    exec 9>&-
     [ -s "$fd" ] || abbruch "Xvfb did not start: $(cat "$tmp/xvfb.log")"
     export DISPLAY=":$(head -n1 "$fd")"
     # Qt's own file dialog and no desktop theme, so the dialogs behave the same everywhere.
