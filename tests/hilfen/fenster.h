@@ -10,9 +10,12 @@
 #include "ui/fenster/sudoku.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +147,19 @@ class WindowFixture
   private:
     std::function<QString()> alterDrucker;
 };
+
+// Pixels of `farbe` inside the cell (spalte, zeile) of a picture of the grid.
+inline int ZellPixel(const QImage& bild, int spalte, int zeile, const QColor& farbe)
+{
+    const QRect r = TGitter::Zellrechteck(spalte, zeile);
+    int n = 0;
+    for (int x = r.left(); x <= r.right(); ++x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            n += bild.pixelColor(x, y) == farbe ? 1 : 0;
+        }
+    }
+    return n;
+}
 
 // Puts a puzzle (row by row, '.' empty; a shorter text leaves the remaining cells empty) into
 // the window as opening a file would: digits and fresh candidates; with `sperren` the digits are

@@ -70,18 +70,6 @@ class FehlerZeigenTest : public QObject, public WindowFixture
     {
         return Zellname(spalte, zeile, fenster->AusgabeInhalt(spalte, zeile));
     }
-    // Pixels of `farbe` inside the cell of `bild`.
-    static int Pixel(const QImage& bild, int spalte, int zeile, const QColor& farbe)
-    {
-        const QRect r = TGitter::Zellrechteck(spalte, zeile);
-        int n = 0;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                n += bild.pixelColor(x, y) == farbe ? 1 : 0;
-            }
-        }
-        return n;
-    }
     void Tippe(int spalte, int zeile, QChar zeichen)
     {
         fenster->Spalte = spalte;
@@ -183,7 +171,7 @@ class FehlerZeigenTest : public QObject, public WindowFixture
                 QCOMPARE(Name(c, r).endsWith(QStringLiteral(", Fehler")), markiert);
                 // Marked cells lie on yellow, where the frame keeps its plain red; the red box
                 // lines reach into some cells, so only added red counts.
-                QCOMPARE(Pixel(mit, c, r, Rot) > Pixel(ohne, c, r, Rot), markiert);
+                QCOMPARE(ZellPixel(mit, c, r, Rot) > ZellPixel(ohne, c, r, Rot), markiert);
             }
         }
     }

@@ -63,15 +63,7 @@ class TippTest : public QObject, public WindowFixture
     // Pixels of `farbe` inside the cell as the grid draws it now.
     int Pixel(int spalte, int zeile, const QColor& farbe) const
     {
-        const QImage bild = fenster->Ausgabe->Bild();
-        const QRect r = TGitter::Zellrechteck(spalte, zeile);
-        int n = 0;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                n += bild.pixelColor(x, y) == farbe ? 1 : 0;
-            }
-        }
-        return n;
+        return ZellPixel(fenster->Ausgabe->Bild(), spalte, zeile, farbe);
     }
     QLabel* Anzeige() const { return fenster->TippAnzeige; }
     // A character typed into cell (spalte, zeile), as the keyboard hands it to the window.
