@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -94,6 +95,42 @@ std::optional<TSchwierigkeitsgrad> GradNamens(const std::string& name)
         }
     }
     return std::nullopt;
+}
+
+// The save of a puzzle or a game: asks for the file, then writes text() there through the one
+// safe save routine. A name the save would refuse (a named pipe, a planted link) is refused in
+// the dialog, before it asks whether to replace the file; `fehler` words a refusal or a failed
+// write for the file. Returns the file written, empty when none was (the player has been told).
+QString SpeichereMitDialog(QWidget* fenster,
+                           FileDialogRequest anfrage,
+                           const std::function<std::string()>& text,
+                           TSpeicherArt art,
+                           QString (*fehler)(const QString& pfad, const QString& grund))
+{
+    anfrage.checkChoice = [fehler](const QString& gewaehlt) {
+        const QString grund = PruefeSpeicherziel(gewaehlt);
+        return grund.isEmpty() ? grund : fehler(gewaehlt, grund);
+    };
+    const QString pfad = askSaveFileName(fenster, anfrage);
+    if (pfad.isEmpty()) {
+        showMessage(fenster, MessageType::Error, QStringLiteral("Es wurde NICHTS gespeichert!"));
+        return {};
+    }
+    // Written aside and renamed over the target only when complete, so a failed save never
+    // destroys the file that was there.
+    const std::string inhalt = text();
+    const QString grund = SpeichereDatei(
+        pfad,
+        [&inhalt](QIODevice& datei) {
+            return datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) ==
+                   static_cast<qint64>(inhalt.size());
+        },
+        art);
+    if (!grund.isEmpty()) {
+        showMessage(fenster, MessageType::Error, fehler(pfad, grund));
+        return {};
+    }
+    return pfad;
 }
 
 } // namespace
@@ -179,34 +216,17 @@ void TSG::SpeichernClick()
 {
     FileDialogRequest anfrage = Dateiauswahl(QStringLiteral("Dein Sudokurätsel"));
     anfrage.proposedName = NameAusTitel(Beschriftung());
-    // A name the save would refuse (a named pipe, a planted link) is refused in the dialog,
-    // before it asks whether to replace the file.
-    anfrage.checkChoice = [](const QString& gewaehlt) {
-        const QString grund = PruefeSpeicherziel(gewaehlt);
-        return grund.isEmpty() ? grund : Speicherfehler(gewaehlt, grund);
-    };
-    const QString pfad = askSaveFileName(this, anfrage);
-    if (pfad.isEmpty()) {
-        showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS gespeichert!"));
-        return;
+    // A puzzle file is small and written in one go: where the folder takes no new file, it is
+    // rewritten in place.
+    const QString pfad = SpeichereMitDialog(
+        this,
+        anfrage,
+        [this] { return SchreibeSudokuText(Feld); },
+        TSpeicherArt::AuchImOrt,
+        Speicherfehler);
+    if (!pfad.isEmpty()) {
+        SetzeBeschriftung(Titel(pfad));
     }
-
-    const std::string text = SchreibeSudokuText(Feld);
-    // Written aside and renamed over the target only when complete, so a failed save never
-    // destroys the file that was there. A puzzle file is small and written in one go: where
-    // the folder takes no new file, it is rewritten in place.
-    const QString grund = SpeichereDatei(
-        pfad,
-        [&text](QIODevice& datei) {
-            return datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                   static_cast<qint64>(text.size());
-        },
-        TSpeicherArt::AuchImOrt);
-    if (!grund.isEmpty()) {
-        showMessage(this, MessageType::Error, Speicherfehler(pfad, grund));
-        return;
-    }
-    SetzeBeschriftung(Titel(pfad));
 }
 
 void TSG::AufgabeClick()
@@ -248,29 +268,18 @@ void TSG::SpielstandSpeichernClick()
 {
     FileDialogRequest anfrage = Spielstandauswahl(QStringLiteral("Spielstand speichern"));
     anfrage.proposedName = NameAusTitel(Beschriftung());
-    anfrage.checkChoice = [](const QString& gewaehlt) {
-        const QString grund = PruefeSpeicherziel(gewaehlt);
-        return grund.isEmpty() ? grund : Spielstandfehler(gewaehlt, grund);
-    };
-    const QString pfad = askSaveFileName(this, anfrage);
-    if (pfad.isEmpty()) {
-        showMessage(this, MessageType::Error, QStringLiteral("Es wurde NICHTS gespeichert!"));
-        return;
-    }
-
-    const std::string text = SchreibeSpielstand(Spielstand());
     // A game with its history runs to a few hundred kilobytes: it only ever replaces the file
     // whole, never rewrites it in place.
-    const QString grund = SpeichereDatei(pfad, [&text](QIODevice& datei) {
-        return datei.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    });
-    if (!grund.isEmpty()) {
-        showMessage(this, MessageType::Error, Spielstandfehler(pfad, grund));
-        return;
+    const QString pfad = SpeichereMitDialog(
+        this,
+        anfrage,
+        [this] { return SchreibeSpielstand(Spielstand()); },
+        TSpeicherArt::NurErsetzen,
+        Spielstandfehler);
+    if (!pfad.isEmpty()) {
+        SetzeBeschriftung(Titel(pfad));
+        SetzeStatus(0, QStringLiteral("Spielstand gespeichert: ") + Dateiname(pfad));
     }
-    SetzeBeschriftung(Titel(pfad));
-    SetzeStatus(0, QStringLiteral("Spielstand gespeichert: ") + Dateiname(pfad));
 }
 
 void TSG::SpielstandOeffnenClick()
