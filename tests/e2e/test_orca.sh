@@ -148,22 +148,31 @@ hoert_ansage "F11 takes a step" "$von" "sichtbares Einzelfeld (Naked Single)" 30
 hoert_ansage "the step placed a digit" "$von" "79 Felder ausgefüllt, noch 2 Felder zu lösen." 30
 
 # "Schritt erklären" (Ctrl+E): the window opens with the focus, Orca presents it and reads the
-# explanation of that step, which the view carries as its description. Escape closes it.
+# explanation of that step once: the heading that labels the view, the view's role (in German
+# as it runs here, in English where that locale is missing) and its text. Escape closes it.
 von=$(bisher)
 taste "$w" ctrl+e
 warte_gesagt "$von" '^Schritt erklären (Rahmen|frame)\.$' 20
 pruefe "Orca presents the explanation window opened with Ctrl+E" $?
-hoert "Orca reads the explanation" "$von" "Letzter Schritt: Sichtbares Einzelfeld (Naked Single) \
-in Zeile 4. Im Kästchen Zeile 4, Spalte 5 ist nur noch die 3 möglich. Die 1, 2, 4, 5, 6, 7, 8 \
-und 9 stehen schon in Zeile 4. Also gehört die 3 in dieses Kästchen."
+erklaerung="Sichtbares Einzelfeld (Naked Single) in Zeile 4. Im Kästchen Zeile 4, Spalte 5 ist nur \
+noch die 3 möglich. Die 1, 2, 4, 5, 6, 7, 8 und 9 stehen schon in Zeile 4. Also gehört die 3 in \
+dieses Kästchen."
+warte_gesagt "$von" "^Letzter Schritt (nur lesbar Dokumenten-Rahmen|read only document frame) \
+$(woertlich "$erklaerung")\$" 20
+pruefe "Orca reads the explanation (\"Letzter Schritt … $erklaerung\")" $?
 e=$(warte_fenster '^Schritt erkl' 20) || abbruch "no explanation window"
 taste "$e" Escape
 warte_weg '^Schritt erkl' 20 || abbruch "Escape did not close the explanation window"
+erklaert_von=$von
 
 # Undo (Ctrl+Z) in the main window, active again: the step is taken back and the count is back.
 von=$(bisher)
 taste "$w" ctrl+z
 hoert_ansage "Ctrl+Z takes the step back" "$von" "78 Felder ausgefüllt, noch 3 Felder zu lösen."
+# Everything Orca said from Ctrl+E to here is out now: the explanation was read once.
+gesagt | tail -n "+$((erklaert_von + 1))" >"$tmp/erklaert"
+[ "$(grep -cF "Im Kästchen Zeile 4, Spalte 5 ist nur noch die 3 möglich." "$tmp/erklaert")" -eq 1 ]
+pruefe "Orca reads the explanation once, not a second time" $?
 
 # The last three digits from the centre, each typed once its cell has been read; the last one
 # solves the puzzle. A move into another row has the whole row read: its last cell, heard, ends

@@ -46,9 +46,9 @@ void TErklaerFenster::Zeige(const QString& ueberschrift,
         html += QStringLiteral("<p><a href=\"#%1\">Mehr zu \u201e%2\u201c in der Hilfe</a></p>")
                     .arg(thema, technik.toHtmlEscaped());
     }
+    // Screen readers read the document itself, after the heading that labels it; a description
+    // repeating the text would be read a second time.
     Text->setHtml(html);
-    // Screen readers announce the description with the view.
-    Text->setAccessibleDescription(ueberschrift + QStringLiteral(": ") + erklaerung);
     show();
     raise();
 }

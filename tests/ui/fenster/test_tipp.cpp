@@ -386,7 +386,8 @@ class TippTest : public QObject, public WindowFixture
             const QString text = QString::fromStdString(ErklaereSchritt(kopie, erwartet.Befund));
             QCOMPARE(erklaerung->Ueberschrift->text(), QStringLiteral("Letzter Schritt"));
             QCOMPARE(erklaerung->Text->toPlainText().section(QLatin1Char('\n'), 0, 0), text);
-            QVERIFY(erklaerung->Text->accessibleDescription().contains(text));
+            // Read once, as the document: no description repeating it.
+            QVERIFY(erklaerung->Text->accessibleDescription().isEmpty());
             QCOMPARE(erklaerung->Thema(),
                      QString::fromStdString(std::string(HilfeThema(erwartet.Stufe))));
         }
