@@ -191,12 +191,11 @@ template <class V> class TZaehlKern
     // a board with them has none to count.
     static void Setze(TVBrett& br, int b, TVek f, TVek zellen)
     {
-        const TVek nachbarn = (V::NichtNull(f & Zeile) & Zeile) |
-                              (V::NichtNull(f & (Zeile << 9)) & (Zeile << 9)) |
-                              (V::NichtNull(f & (Zeile << 18)) & (Zeile << 18)) |
-                              (V::NichtNull(f & Kasten0) & Kasten0) |
-                              (V::NichtNull(f & (Kasten0 << 3)) & (Kasten0 << 3)) |
-                              (V::NichtNull(f & (Kasten0 << 6)) & (Kasten0 << 6));
+        const TVek zeilen = V::MitEinheit(
+            V::MitEinheit(V::MitEinheit(TVek{}, f, Zeile), f, Zeile << 9), f, Zeile << 18);
+        const TVek kaesten = V::MitEinheit(
+            V::MitEinheit(V::MitEinheit(TVek{}, f, Kasten0), f, Kasten0 << 3), f, Kasten0 << 6);
+        const TVek nachbarn = zeilen | kaesten;
         br.W[b] &= (~zellen | f) & ~(nachbarn & ~f);
         TVek sp = (f | (f >> 9) | (f >> 18)) & Zeile;
         sp = sp | (sp << 9) | (sp << 18);
@@ -231,9 +230,7 @@ template <class V> class TZaehlKern
         const TVek x0 = w & Zeile;
         const TVek x1 = w & (Zeile << 9);
         const TVek x2 = w & (Zeile << 18);
-        const TVek versteckt = (x0 & V::IstNull(x0 & (x0 - 1u))) |
-                               (x1 & V::IstNull(x1 & (x1 - (1u << 9)))) |
-                               (x2 & V::IstNull(x2 & (x2 - (1u << 18))));
+        const TVek versteckt = V::Allein(x0, 1u) | V::Allein(x1, 1u << 9) | V::Allein(x2, 1u << 18);
         f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
         return V::Erste(einmal) == AlleFelder;
     }
