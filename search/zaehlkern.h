@@ -19,9 +19,9 @@
 // the cell the other digits.
 //
 // The policy gives the type TVek with the operators & | ^ ~ (also with a word for every lane),
-// - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle, IstNull,
-// NichtNull, AndereLanen, LanenVon, LadeLanen, NichtNull27, IrgendEins, LanenMit, Erste,
-// ZaehleLanen and ZaehleLanen3 as described in the policies.
+// + and - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle,
+// IstNull, NichtNull, MitEinheit, Allein, AndereLanen, LanenVon, LadeLanen, NichtNull27,
+// IrgendEins, LanenMit, Erste, ZaehleLanen and ZaehleLanen3 as described in the policies.
 //
 // Propagation repeats, until a round changes nothing:
 // - band rule, per digit and band: the three rows take the digit in three different boxes. The
@@ -150,7 +150,8 @@ template <class V> class TZaehlKern
         auto z1 = [](TVek x) { return ((x >> 9) | (x << 18)) & AlleFelder; };
         auto z2 = [](TVek x) { return ((x << 9) | (x >> 18)) & AlleFelder; };
         const TVek a = s & ((z1(k1) & z2(k2)) | (z1(k2) & z2(k1)));
-        return w & (a | (a << 1) | (a << 2));
+        // a + a is a << 1: an addition, which more of a processor's units carry out than a shift.
+        return w & (a | (a + a) | (a << 2));
     }
 
     // Stack rule for all digits across the three bands.
@@ -159,7 +160,7 @@ template <class V> class TZaehlKern
         auto spalten = [](TVek w) { return (w | (w >> 9) | (w >> 18)) & Zeile; };
         // Columns rotated inside each stack: column j takes j + 1 (r1) or j + 2 (r2).
         auto r1 = [](TVek x) { return ((x >> 1) & 0333u) | ((x << 2) & 0444u); };
-        auto r2 = [](TVek x) { return ((x << 1) & 0666u) | ((x >> 2) & 0111u); };
+        auto r2 = [](TVek x) { return ((x + x) & 0666u) | ((x >> 2) & 0111u); };
         auto paar = [&](TVek x, TVek y) { return (r1(x) & r2(y)) | (r2(x) & r1(y)); };
         auto band = [](TVek x) { return x | (x << 9) | (x << 18); };
         const TVek c0 = spalten(w0);
