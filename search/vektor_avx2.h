@@ -48,6 +48,10 @@ inline TVekAvx2 operator|(TVekAvx2 a, std::uint32_t b)
 {
     return {a.V | b, a.S | b};
 }
+inline TVekAvx2 operator+(TVekAvx2 a, TVekAvx2 b)
+{
+    return {a.V + b.V, a.S + b.S};
+}
 inline TVekAvx2 operator-(TVekAvx2 a, std::uint32_t b)
 {
     return {a.V - b, a.S - b};
@@ -85,6 +89,12 @@ struct TVektorAvx2
     // All ones in the lanes that are 0, else 0; and the reverse.
     static TVek IstNull(TVek v) { return {(TVek8)(v.V == 0), v.S == 0 ? ~0u : 0u}; }
     static TVek NichtNull(TVek v) { return {(TVek8)(v.V != 0), v.S != 0 ? ~0u : 0u}; }
+
+    // n with the bits of m added in the lanes where f has one of them.
+    static TVek MitEinheit(TVek n, TVek f, std::uint32_t m) { return n | (NichtNull(f & m) & m); }
+
+    // x in the lanes where it has at most one bit, else 0; `tief` is the lowest bit x may have.
+    static TVek Allein(TVek x, std::uint32_t tief) { return x & IstNull(x & (x - tief)); }
 
     // All ones in the digit lanes other than d.
     static TVek AndereLanen(unsigned d) { return {(TVek8)(LanenNummer8 != d), d != 8 ? ~0u : 0u}; }

@@ -32,6 +32,24 @@ struct TVektorAvx512
     static TVek IstNull(TVek v) { return (TVek)(v == 0); }
     static TVek NichtNull(TVek v) { return (TVek)(v != 0); }
 
+    // n with the bits of m added in the lanes where f has one of them: a lane test giving a mask
+    // and one masked operation.
+    static TVek MitEinheit(TVek n, TVek f, std::uint32_t m)
+    {
+        const __m512i mm = _mm512_set1_epi32(static_cast<int>(m));
+        const __m512i nn = reinterpret_cast<__m512i>(n);
+        const __mmask16 k = _mm512_test_epi32_mask(reinterpret_cast<__m512i>(f), mm);
+        return reinterpret_cast<TVek>(_mm512_mask_or_epi32(nn, k, nn, mm));
+    }
+
+    // x in the lanes where it has at most one bit, else 0; `tief` is the lowest bit x may have.
+    static TVek Allein(TVek x, std::uint32_t tief)
+    {
+        const __m512i xx = reinterpret_cast<__m512i>(x);
+        const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - tief));
+        return reinterpret_cast<TVek>(_mm512_maskz_mov_epi32(k, xx));
+    }
+
     // All ones in the digit lanes other than d.
     static TVek AndereLanen(unsigned d) { return (TVek)(LanenNummer != d) & ZiffernLanen; }
 

@@ -19,6 +19,23 @@ namespace
 {
 struct TVektorAvx512Vl : TVektorAvx2
 {
+    // As in TVektorAvx2, with a lane test giving a mask and one masked operation.
+    static TVek MitEinheit(TVek n, TVek f, std::uint32_t m)
+    {
+        const __m256i mm = _mm256_set1_epi32(static_cast<int>(m));
+        const __m256i nn = reinterpret_cast<__m256i>(n.V);
+        const __mmask8 k = _mm256_test_epi32_mask(reinterpret_cast<__m256i>(f.V), mm);
+        return {reinterpret_cast<TVek8>(_mm256_mask_or_epi32(nn, k, nn, mm)),
+                n.S | ((f.S & m) != 0 ? m : 0u)};
+    }
+    static TVek Allein(TVek x, std::uint32_t tief)
+    {
+        const __m256i xx = reinterpret_cast<__m256i>(x.V);
+        const __mmask8 k = _mm256_testn_epi32_mask(xx, reinterpret_cast<__m256i>(x.V - tief));
+        return {reinterpret_cast<TVek8>(_mm256_maskz_mov_epi32(k, xx)),
+                (x.S & (x.S - tief)) == 0 ? x.S : 0u};
+    }
+
     // Cells held by at least one and by at least two of the lanes, in every lane: the eight lanes
     // are joined in the register (each with the lane 4, 2, 1 places away), then the word.
     static void ZaehleLanen(TVek v, TVek& einmal, TVek& zweimal)

@@ -19,9 +19,9 @@
 // the cell the other digits.
 //
 // The policy gives the type TVek with the operators & | ^ ~ (also with a word for every lane),
-// - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle, IstNull,
-// NichtNull, AndereLanen, LanenVon, LadeLanen, NichtNull27, IrgendEins, LanenMit, Erste,
-// ZaehleLanen and ZaehleLanen3 as described in the policies.
+// + and - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle,
+// IstNull, NichtNull, MitEinheit, Allein, AndereLanen, LanenVon, LadeLanen, NichtNull27,
+// IrgendEins, LanenMit, Erste, ZaehleLanen and ZaehleLanen3 as described in the policies.
 //
 // Propagation repeats, until a round changes nothing:
 // - band rule, per digit and band: the three rows take the digit in three different boxes. The
@@ -35,8 +35,10 @@
 //   is settled: the other digits leave the cell, the digit leaves the cell's row, box and column.
 //   The digit a trial places is settled the same way before the first round.
 // Contradictions: a digit without a cell in a band, a cell without a digit, two digits settled
-// in one cell, one digit settled twice in a row, box or column. At the fixpoint without
-// contradiction a board whose cells all hold one digit is a solution.
+// in one cell. At the fixpoint without contradiction a board whose cells all hold one digit is a
+// solution unless a digit stands twice in a row or box; that is checked there only, for one
+// digit settled twice in a row or box by the same round leaves a board without a solution to
+// count, and looking for it at every settling cost more than the rounds it would save.
 
 #include "search/zaehler.h"
 
@@ -99,9 +101,11 @@ template <class V> class TZaehlKern
             brett.Fest[b] = TVek{};
         }
         for (int b = 0; b < 3; ++b) {
-            if (!Setze(brett, b, V::LadeLanen(eigene[b]), V::Alle(belegt[b]))) {
+            const TVek gegeben = V::LadeLanen(eigene[b]);
+            if (V::IrgendEins(Doppelt(gegeben))) {
                 return;
             }
+            Setze(brett, b, gegeben, V::Alle(belegt[b]));
         }
         const int erstes = auftrag.ErstesFeld;
         brett.W[erstes / 27] &= ~(V::Alle(1u << (erstes % 27)) & V::LanenVon(auftrag.Gestrichen));
@@ -146,7 +150,8 @@ template <class V> class TZaehlKern
         auto z1 = [](TVek x) { return ((x >> 9) | (x << 18)) & AlleFelder; };
         auto z2 = [](TVek x) { return ((x << 9) | (x >> 18)) & AlleFelder; };
         const TVek a = s & ((z1(k1) & z2(k2)) | (z1(k2) & z2(k1)));
-        return w & (a | (a << 1) | (a << 2));
+        // a + a is a << 1: an addition, which more of a processor's units carry out than a shift.
+        return w & (a | (a + a) | (a << 2));
     }
 
     // Stack rule for all digits across the three bands.
@@ -155,7 +160,7 @@ template <class V> class TZaehlKern
         auto spalten = [](TVek w) { return (w | (w >> 9) | (w >> 18)) & Zeile; };
         // Columns rotated inside each stack: column j takes j + 1 (r1) or j + 2 (r2).
         auto r1 = [](TVek x) { return ((x >> 1) & 0333u) | ((x << 2) & 0444u); };
-        auto r2 = [](TVek x) { return ((x << 1) & 0666u) | ((x >> 2) & 0111u); };
+        auto r2 = [](TVek x) { return ((x + x) & 0666u) | ((x >> 2) & 0111u); };
         auto paar = [&](TVek x, TVek y) { return (r1(x) & r2(y)) | (r2(x) & r1(y)); };
         auto band = [](TVek x) { return x | (x << 9) | (x << 18); };
         const TVek c0 = spalten(w0);
@@ -166,10 +171,9 @@ template <class V> class TZaehlKern
         w2 &= band(c2 & paar(c0, c1));
     }
 
-    // Settles the cells of f in band b, at most one digit each (lane d: the cells that take digit
-    // d + 1): the other digits leave them, their digits leave their rows, boxes and columns.
-    // False when one digit is settled twice in a row or box.
-    static bool Setze(TVBrett& br, int b, TVek f, TVek zellen)
+    // Cells of f (lane d: cells of digit d + 1) that share a row or box of the band with another
+    // cell of f for the same digit; 0 in every lane when there are none.
+    static TVek Doppelt(TVek f)
     {
         const TVek r0 = f & Zeile;
         const TVek r1 = f & (Zeile << 9);
@@ -177,22 +181,40 @@ template <class V> class TZaehlKern
         const TVek k0 = f & Kasten0;
         const TVek k1 = f & (Kasten0 << 3);
         const TVek k2 = f & (Kasten0 << 6);
-        const TVek doppelt = (r0 & (r0 - 1)) | (r1 & (r1 - 1)) | (r2 & (r2 - 1)) | (k0 & (k0 - 1)) |
-                             (k1 & (k1 - 1)) | (k2 & (k2 - 1));
-        if (V::IrgendEins(doppelt)) {
-            return false;
-        }
-        const TVek nachbarn = (V::NichtNull(r0) & Zeile) | (V::NichtNull(r1) & (Zeile << 9)) |
-                              (V::NichtNull(r2) & (Zeile << 18)) | (V::NichtNull(k0) & Kasten0) |
-                              (V::NichtNull(k1) & (Kasten0 << 3)) |
-                              (V::NichtNull(k2) & (Kasten0 << 6));
+        return (r0 & (r0 - 1)) | (r1 & (r1 - 1)) | (r2 & (r2 - 1)) | (k0 & (k0 - 1)) |
+               (k1 & (k1 - 1)) | (k2 & (k2 - 1));
+    }
+
+    // Settles the cells of f in band b, at most one digit each (lane d: the cells that take digit
+    // d + 1): the other digits leave them, their digits leave their rows, boxes and columns.
+    // Two cells of f with one digit in a row or box are not looked for here: both keep the
+    // digit, so the board can never pass as a solution (Propagiere checks the full board), and
+    // a board with them has none to count.
+    static void Setze(TVBrett& br, int b, TVek f, TVek zellen)
+    {
+        const TVek zeilen = V::MitEinheit(
+            V::MitEinheit(V::MitEinheit(TVek{}, f, Zeile), f, Zeile << 9), f, Zeile << 18);
+        const TVek kaesten = V::MitEinheit(
+            V::MitEinheit(V::MitEinheit(TVek{}, f, Kasten0), f, Kasten0 << 3), f, Kasten0 << 6);
+        const TVek nachbarn = zeilen | kaesten;
         br.W[b] &= (~zellen | f) & ~(nachbarn & ~f);
         TVek sp = (f | (f >> 9) | (f >> 18)) & Zeile;
         sp = sp | (sp << 9) | (sp << 18);
         br.W[(b + 1) % 3] &= ~sp;
         br.W[(b + 2) % 3] &= ~sp;
         br.Fest[b] |= f;
-        return true;
+    }
+
+    // Setze for one cell q of band b and its digit d + 1, with the peers from the table.
+    static void SetzeEine(TVBrett& br, int b, int q, int d)
+    {
+        const TVek ziffer = V::LanenVon(1u << d);
+        const TVek zelle = V::Alle(1u << q);
+        br.W[b] &= ~((zelle & ~ziffer) | (V::Alle(BandNachbarn.Von[q]) & ziffer));
+        const TVek spalte = V::Alle(01001001u << (q % 9)) & ziffer;
+        br.W[(b + 1) % 3] &= ~spalte;
+        br.W[(b + 2) % 3] &= ~spalte;
+        br.Fest[b] |= zelle & ziffer;
     }
 
     // Naked and hidden singles of band b not settled yet, in f (lane d: the cells found for digit
@@ -203,12 +225,13 @@ template <class V> class TZaehlKern
         TVek einmal;
         TVek zweimal;
         V::ZaehleLanen(w, einmal, zweimal);
+        // Each row in its place: x - (lowest cell of the row) clears the row's lowest bit and
+        // touches no other row when the row holds one (when it holds none, x is 0 and so is
+        // x & anything).
         const TVek x0 = w & Zeile;
-        const TVek x1 = (w >> 9) & Zeile;
-        const TVek x2 = w >> 18;
-        const TVek versteckt = (x0 & V::IstNull(x0 & (x0 - 1u))) |
-                               ((x1 & V::IstNull(x1 & (x1 - 1u))) << 9) |
-                               ((x2 & V::IstNull(x2 & (x2 - 1u))) << 18);
+        const TVek x1 = w & (Zeile << 9);
+        const TVek x2 = w & (Zeile << 18);
+        const TVek versteckt = V::Allein(x0, 1u) | V::Allein(x1, 1u << 9) | V::Allein(x2, 1u << 18);
         f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
         return V::Erste(einmal) == AlleFelder;
     }
@@ -220,7 +243,11 @@ template <class V> class TZaehlKern
         TVek zellen;
         TVek zweimal;
         V::ZaehleLanen(f, zellen, zweimal);
-        return V::Erste(zweimal) == 0 && Setze(br, b, f, zellen);
+        if (V::Erste(zweimal) != 0) {
+            return false;
+        }
+        Setze(br, b, f, zellen);
+        return true;
     }
 
     // The rules to their fixpoint. False on a contradiction; otherwise `voll` tells whether the
@@ -274,10 +301,13 @@ template <class V> class TZaehlKern
             if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) ||
                 (!neu && !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2)))) {
                 // Every cell holds a digit; the board is solved when each holds only its
-                // settled one.
+                // settled one and no digit stands twice in a row or box (a column of three
+                // bands cannot hold a digit twice: settling a cell takes its digit from the
+                // column in the other bands).
                 voll = !V::IrgendEins((br.W[0] ^ br.Fest[0]) | (br.W[1] ^ br.Fest[1]) |
                                       (br.W[2] ^ br.Fest[2]));
-                return true;
+                return !voll ||
+                       !V::IrgendEins(Doppelt(br.W[0]) | Doppelt(br.W[1]) | Doppelt(br.W[2]));
             }
         }
     }
@@ -368,9 +398,7 @@ template <class V> class TZaehlKern
             ziffern &= ziffern - 1;
             TVBrett versuch = brett;
             // The digit is settled at once, so that its peers lose it before the first round.
-            // That cannot fail: the digit is still possible in the cell, so no peer holds it.
-            const TVek zelle = V::Alle(1u << stelle);
-            Setze(versuch, band, zelle & V::LanenVon(1u << d), zelle);
+            SetzeEine(versuch, band, stelle, d);
             bool voll = false;
             bool weiter = Propagiere(versuch, voll);
             if (weiter && voll) {
