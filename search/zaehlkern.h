@@ -59,6 +59,7 @@ constexpr std::uint32_t MaxLoesungen = 0x7FFFFFFFu;
 struct TBandNachbarn
 {
     std::uint32_t Von[27];
+    std::uint32_t Spalte[27]; // the column of q in the band's three rows, q included
 };
 constexpr TBandNachbarn BaueBandNachbarn()
 {
@@ -69,6 +70,7 @@ constexpr TBandNachbarn BaueBandNachbarn()
             m |= 7u << (i * 9 + q % 9 / 3 * 3);
         }
         t.Von[q] = m & ~(1u << q);
+        t.Spalte[q] = 01001001u << (q % 9);
     }
     return t;
 }
@@ -345,6 +347,9 @@ template <class V> class TZaehlKern
                 }
             }
         }
+        // Each cell weighed as (open peers) * 128 + 127 - (its place 0..80 in row order): the
+        // largest weight is the first of the cells with the most open peers. Taking the larger
+        // of two numbers needs no branch, which a processor could not predict here.
         for (int b = 0; b < 3; ++b) {
             std::uint32_t p = paare[b];
             if (p == 0) {
@@ -358,17 +363,17 @@ template <class V> class TZaehlKern
             do {
                 const int q = __builtin_ctz(p);
                 p &= p - 1;
-                const std::uint32_t spalte = 01001001u << (q % 9);
+                const std::uint32_t spalte = BandNachbarn.Spalte[q];
                 const int n = __builtin_popcount(hier & BandNachbarn.Von[q]) +
                               __builtin_popcount((n1 & spalte) | ((n2 & spalte) << 1));
-                if (n > meiste) {
-                    meiste = n;
-                    band = b;
-                    stelle = q;
-                }
+                const int gewicht = n * 128 + 127 - (b * 27 + q);
+                meiste = gewicht > meiste ? gewicht : meiste;
             } while (p != 0);
         }
         if (meiste >= 0) {
+            const int platz = 127 - (meiste & 127);
+            band = platz / 27;
+            stelle = platz % 27;
             return ZiffernDort(br, band, stelle);
         }
         int besteZahl = 10;
