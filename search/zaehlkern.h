@@ -213,7 +213,7 @@ template <class V> class TZaehlKern
         const TVek ziffer = V::LanenVon(1u << d);
         const TVek zelle = V::Alle(1u << q);
         br.W[b] &= ~((zelle & ~ziffer) | (V::Alle(BandNachbarn.Von[q]) & ziffer));
-        const TVek spalte = V::Alle(01001001u << (q % 9)) & ziffer;
+        const TVek spalte = V::Alle(BandNachbarn.Spalte[q]) & ziffer;
         br.W[(b + 1) % 3] &= ~spalte;
         br.W[(b + 2) % 3] &= ~spalte;
         br.Fest[b] |= zelle & ziffer;
@@ -238,8 +238,8 @@ template <class V> class TZaehlKern
         return V::Erste(einmal) == AlleFelder;
     }
 
-    // Settles the singles f of band b. False on a contradiction: two digits for one cell, or one
-    // digit twice in a row or box.
+    // Settles the singles f of band b. False on a contradiction: two digits for one cell (one
+    // digit twice in a row or box is left to the full board, see Setze).
     static bool SetzeEinzelne(TVBrett& br, int b, TVek f)
     {
         TVek zellen;

@@ -281,6 +281,8 @@ class TSG : public QMainWindow
     // The level whose menu item is checked; none before the first choice.
     std::optional<TSchwierigkeitsgrad> GewaehlterGrad() const;
     void WaehleGrad(TSchwierigkeitsgrad grad);
+    // No level checked, its status panel empty (a saved game of a puzzle not generated here).
+    void WaehleKeinenGrad();
     void SchliesseNachLauf();
     // Makes a puzzle at `grad` in `neu` (a fresh full grid, then the clue removal, checking
     // each removal for a unique solution when `eindeutig`) under the running search `suche`;

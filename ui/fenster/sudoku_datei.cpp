@@ -81,20 +81,12 @@ FileDialogRequest Spielstandauswahl(const QString& titel)
     return anfrage;
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The level named `name` in a saved game; none for an empty name.
+// The level named `name` in a saved game, spelt as the program writes it; none for an empty
+// name.
 std::optional<TSchwierigkeitsgrad> GradNamens(const std::string& name)
 {
-    for (const TGradAngaben& a : Schwierigkeitsgrade) {
-        if (a.Name == name) {
-            return a.Grad;
-        }
-    }
-    return std::nullopt;
+    const std::optional<TSchwierigkeitsgrad> grad = GradAusName(name);
+    return grad && GradAngaben(*grad).Name == name ? grad : std::nullopt;
 }
 
 // The save of a puzzle or a game: asks for the file, then writes text() there through the one
@@ -345,10 +337,7 @@ void TSG::NimmSpielstand(const TSpielstand& stand, const QString& name)
     if (const std::optional<TSchwierigkeitsgrad> grad = GradNamens(stand.Stufe)) {
         WaehleGrad(*grad);
     } else {
-        for (const TGradAngaben& a : Schwierigkeitsgrade) {
-            Befehl(Text(a.Name))->setChecked(false);
-        }
-        SetzeStatus(1, QString());
+        WaehleKeinenGrad();
     }
     FilterAktiv = stand.FilterAktiv;
     Filterziffer = stand.Filterziffer;

@@ -270,6 +270,14 @@ void TSG::WaehleGrad(TSchwierigkeitsgrad grad)
     setWindowTitle(Text(a.Titel));
 }
 
+void TSG::WaehleKeinenGrad()
+{
+    for (const TGradAngaben& a : Schwierigkeitsgrade) {
+        Befehl(Text(a.Name))->setChecked(false);
+    }
+    SetzeStatus(1, QString());
+}
+
 void TSG::LeichtClick()
 {
     WaehleGrad(TSchwierigkeitsgrad::Leicht);
