@@ -52,6 +52,14 @@ inline TVekAvx2 operator+(TVekAvx2 a, TVekAvx2 b)
 {
     return {a.V + b.V, a.S + b.S};
 }
+inline TVekAvx2 operator-(TVekAvx2 a, TVekAvx2 b)
+{
+    return {a.V - b.V, a.S - b.S};
+}
+inline TVekAvx2 operator+(TVekAvx2 a, std::uint32_t b)
+{
+    return {a.V + b, a.S + b};
+}
 inline TVekAvx2 operator-(TVekAvx2 a, std::uint32_t b)
 {
     return {a.V - b, a.S - b};

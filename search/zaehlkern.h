@@ -144,16 +144,24 @@ template <class V> class TZaehlKern
     // Band rule for all digits of one band.
     static TVek BandRegel(TVek w)
     {
-        const TVek s = (w | (w >> 1) | (w >> 2)) & SegmentBits;
+        // A mark on the top cell of every row/box segment that holds the digit: 3 added to the
+        // two lower cells of a segment carries into the top one when either is set, and stays
+        // inside the segment.
+        constexpr std::uint32_t Oben = SegmentBits << 2;
+        constexpr std::uint32_t Unten = SegmentBits * 3;
+        const TVek s = (((w & Unten) + Unten) | w) & Oben;
         // Boxes rotated inside each row: box j takes box j + 1 (k1) or box j + 2 (k2).
-        const TVek k1 = ((s >> 3) & 0011011011u) | ((s << 6) & 0100100100u);
-        const TVek k2 = ((s << 3) & 0110110110u) | ((s >> 6) & 0001001001u);
-        // Rows rotated inside the band: row i takes row i + 1 (z1) or row i + 2 (z2).
-        auto z1 = [](TVek x) { return ((x >> 9) | (x << 18)) & AlleFelder; };
-        auto z2 = [](TVek x) { return ((x << 9) | (x >> 18)) & AlleFelder; };
-        const TVek a = s & ((z1(k1) & z2(k2)) | (z1(k2) & z2(k1)));
-        // a + a is a << 1: an addition, which more of a processor's units carry out than a shift.
-        return w & (a | (a + a) | (a << 2));
+        const TVek k1 = ((s >> 3) & (0011011011u << 2)) | ((s << 6) & (0100100100u << 2));
+        const TVek k2 = ((s << 3) & (0110110110u << 2)) | ((s >> 6) & (0001001001u << 2));
+        // Rows rotated inside the band: row i takes row i + 1. What lands above the band's 27
+        // cells is cleared by the & with a word of the band that follows each use.
+        auto z1 = [](TVek x) { return (x >> 9) | (x << 18); };
+        // A segment survives when the next row can take one of the other two boxes and the row
+        // after it the third: (k1 & z1(k2)) | (k2 & z1(k1)) pairs each row with the next, z1
+        // of it pairs the next two rows.
+        const TVek a = s & z1((k1 & z1(k2)) | (k2 & z1(k1)));
+        // The mark spread over its segment: a - (a >> 2) sets the two lower cells.
+        return w & (a | (a - (a >> 2)));
     }
 
     // Stack rule for all digits across the three bands.
