@@ -164,6 +164,14 @@ struct TVektorAvx2
         zweimal = Alle(z1);
     }
 
+    // The cells held by any lane, in every lane.
+    static TVek OderLanen(TVek v)
+    {
+        TVek4 e = Unten(v.V) | Oben(v.V);
+        e |= Falte(e);
+        return Alle(e[0] | e[1] | v.S);
+    }
+
     // Lane 0.
     static std::uint32_t Erste(TVek v) { return v.S; }
 

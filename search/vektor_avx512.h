@@ -101,6 +101,15 @@ struct TVektorAvx512
         zweimal = z;
     }
 
+    // The cells held by any lane, in every lane.
+    static TVek OderLanen(TVek v)
+    {
+        v |= Tausche<8>(v);
+        v |= Tausche<4>(v);
+        v |= Tausche<2>(v);
+        return v | Tausche<1>(v);
+    }
+
     // Lane 0.
     static std::uint32_t Erste(TVek v) { return v[0]; }
 
