@@ -52,6 +52,14 @@ inline TVekAvx2 operator+(TVekAvx2 a, TVekAvx2 b)
 {
     return {a.V + b.V, a.S + b.S};
 }
+inline TVekAvx2 operator-(TVekAvx2 a, TVekAvx2 b)
+{
+    return {a.V - b.V, a.S - b.S};
+}
+inline TVekAvx2 operator+(TVekAvx2 a, std::uint32_t b)
+{
+    return {a.V + b, a.S + b};
+}
 inline TVekAvx2 operator-(TVekAvx2 a, std::uint32_t b)
 {
     return {a.V - b, a.S - b};
@@ -154,6 +162,14 @@ struct TVektorAvx2
         e1 |= v.S;
         einmal = Alle(e1);
         zweimal = Alle(z1);
+    }
+
+    // The cells held by any lane, in every lane.
+    static TVek OderLanen(TVek v)
+    {
+        TVek4 e = Unten(v.V) | Oben(v.V);
+        e |= Falte(e);
+        return Alle(e[0] | e[1] | v.S);
     }
 
     // Lane 0.

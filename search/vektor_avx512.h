@@ -86,19 +86,28 @@ struct TVektorAvx512
                                       reinterpret_cast<__m512i>(Alle(1u << bit)));
     }
 
-    // Cells held by at least one and by at least two of the lanes, in every lane. Each step joins
-    // every lane with the lane 8, 4, 2, 1 places away; the two groups of lanes joined are
-    // disjoint, so "twice" is twice in the union.
+    // Cells held by at least one and by at least two of the digit lanes, in every digit lane (lanes
+    // 9..15 stay 0). Two steps of three: each digit lane is joined with the lanes 3 and 6 places on
+    // (of the nine, round), which leaves in every lane the join of its third of the digits, then
+    // with the lanes 1 and 2 places on, which hold the other two thirds. Four lane exchanges where
+    // halving the lanes would take seven, and "at least two of three" is one operation.
     static void ZaehleLanen(TVek v, TVek& einmal, TVek& zweimal)
     {
-        TVek t = Tausche<8>(v);
-        TVek z = v & t;
-        TVek e = v | t;
-        Verbinde<4>(e, z);
-        Verbinde<2>(e, z);
-        Verbinde<1>(e, z);
-        einmal = e;
-        zweimal = z;
+        const TVek a = Weiter<3>(v);
+        const TVek b = Weiter<6>(v);
+        const TVek e3 = v | a | b;
+        const TVek z3 = (v & a) | (v & b) | (a & b);
+        const TVek ea = Weiter<1>(e3);
+        const TVek eb = Weiter<2>(e3);
+        einmal = e3 | ea | eb;
+        zweimal = z3 | Weiter<1>(z3) | Weiter<2>(z3) | (e3 & ea) | (e3 & eb) | (ea & eb);
+    }
+
+    // The cells held by any digit lane, in every digit lane (lanes 9..15 stay 0).
+    static TVek OderLanen(TVek v)
+    {
+        const TVek e3 = v | Weiter<3>(v) | Weiter<6>(v);
+        return e3 | Weiter<1>(e3) | Weiter<2>(e3);
     }
 
     // Lane 0.
@@ -127,35 +136,27 @@ struct TVektorAvx512
     }
 
   private:
-    // Every lane i takes lane i ^ n.
-    template <int n> static TVek Tausche(TVek v)
+    // Every digit lane i takes lane (i + n) mod 9; lanes 9..15 keep theirs.
+    template <int n> static TVek Weiter(TVek v)
     {
         return __builtin_shufflevector(v,
                                        v,
-                                       0 ^ n,
-                                       1 ^ n,
-                                       2 ^ n,
-                                       3 ^ n,
-                                       4 ^ n,
-                                       5 ^ n,
-                                       6 ^ n,
-                                       7 ^ n,
-                                       8 ^ n,
-                                       9 ^ n,
-                                       10 ^ n,
-                                       11 ^ n,
-                                       12 ^ n,
-                                       13 ^ n,
-                                       14 ^ n,
-                                       15 ^ n);
-    }
-    // One step of ZaehleLanen.
-    template <int n> static void Verbinde(TVek& e, TVek& z)
-    {
-        const TVek te = Tausche<n>(e);
-        const TVek tz = Tausche<n>(z);
-        z = z | tz | (e & te);
-        e |= te;
+                                       (0 + n) % 9,
+                                       (1 + n) % 9,
+                                       (2 + n) % 9,
+                                       (3 + n) % 9,
+                                       (4 + n) % 9,
+                                       (5 + n) % 9,
+                                       (6 + n) % 9,
+                                       (7 + n) % 9,
+                                       (8 + n) % 9,
+                                       9,
+                                       10,
+                                       11,
+                                       12,
+                                       13,
+                                       14,
+                                       15);
     }
 
     // Halves of a vector; the reductions over the lanes fold halves.

@@ -15,8 +15,8 @@
 //     bit 18 .. 26   row 3b + 2 columns 0..8
 //
 // Other lanes a policy has stay 0. One vector operation thus works on a band for all nine digits.
-// Fest[b] holds, per digit, the cells already settled for it: their peers have lost the digit,
-// the cell the other digits.
+// Fest[b] holds the cells of band b already settled: the cell has lost the other digits, its
+// peers its digit. A word, not a vector, so that a trial's copy of the board stays small.
 //
 // The policy gives the type TVek with the operators & | ^ ~ (also with a word for every lane),
 // + and - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle,
@@ -100,7 +100,7 @@ template <class V> class TZaehlKern
         TVBrett brett;
         for (int b = 0; b < 3; ++b) {
             brett.W[b] = V::ZiffernLanen & V::Alle(AlleFelder);
-            brett.Fest[b] = TVek{};
+            brett.Fest[b] = 0;
         }
         for (int b = 0; b < 3; ++b) {
             const TVek gegeben = V::LadeLanen(eigene[b]);
@@ -131,7 +131,7 @@ template <class V> class TZaehlKern
     struct TVBrett
     {
         TVek W[3];
-        TVek Fest[3];
+        std::uint32_t Fest[3];
     };
 
     struct TLauf
@@ -144,16 +144,24 @@ template <class V> class TZaehlKern
     // Band rule for all digits of one band.
     static TVek BandRegel(TVek w)
     {
-        const TVek s = (w | (w >> 1) | (w >> 2)) & SegmentBits;
+        // A mark on the top cell of every row/box segment that holds the digit: 3 added to the
+        // two lower cells of a segment carries into the top one when either is set, and stays
+        // inside the segment.
+        constexpr std::uint32_t Oben = SegmentBits << 2;
+        constexpr std::uint32_t Unten = SegmentBits * 3;
+        const TVek s = (((w & Unten) + Unten) | w) & Oben;
         // Boxes rotated inside each row: box j takes box j + 1 (k1) or box j + 2 (k2).
-        const TVek k1 = ((s >> 3) & 0011011011u) | ((s << 6) & 0100100100u);
-        const TVek k2 = ((s << 3) & 0110110110u) | ((s >> 6) & 0001001001u);
-        // Rows rotated inside the band: row i takes row i + 1 (z1) or row i + 2 (z2).
-        auto z1 = [](TVek x) { return ((x >> 9) | (x << 18)) & AlleFelder; };
-        auto z2 = [](TVek x) { return ((x << 9) | (x >> 18)) & AlleFelder; };
-        const TVek a = s & ((z1(k1) & z2(k2)) | (z1(k2) & z2(k1)));
-        // a + a is a << 1: an addition, which more of a processor's units carry out than a shift.
-        return w & (a | (a + a) | (a << 2));
+        const TVek k1 = ((s >> 3) & (0011011011u << 2)) | ((s << 6) & (0100100100u << 2));
+        const TVek k2 = ((s << 3) & (0110110110u << 2)) | ((s >> 6) & (0001001001u << 2));
+        // Rows rotated inside the band: row i takes row i + 1. What lands above the band's 27
+        // cells is cleared by the & with a word of the band that follows each use.
+        auto z1 = [](TVek x) { return (x >> 9) | (x << 18); };
+        // A segment survives when the next row can take one of the other two boxes and the row
+        // after it the third: (k1 & z1(k2)) | (k2 & z1(k1)) pairs each row with the next, z1
+        // of it pairs the next two rows.
+        const TVek a = s & z1((k1 & z1(k2)) | (k2 & z1(k1)));
+        // The mark spread over its segment: a - (a >> 2) sets the two lower cells.
+        return w & (a | (a - (a >> 2)));
     }
 
     // Stack rule for all digits across the three bands.
@@ -204,7 +212,7 @@ template <class V> class TZaehlKern
         sp = sp | (sp << 9) | (sp << 18);
         br.W[(b + 1) % 3] &= ~sp;
         br.W[(b + 2) % 3] &= ~sp;
-        br.Fest[b] |= f;
+        br.Fest[b] |= V::Erste(zellen);
     }
 
     // Setze for one cell q of band b and its digit d + 1, with the peers from the table.
@@ -216,12 +224,13 @@ template <class V> class TZaehlKern
         const TVek spalte = V::Alle(BandNachbarn.Spalte[q]) & ziffer;
         br.W[(b + 1) % 3] &= ~spalte;
         br.W[(b + 2) % 3] &= ~spalte;
-        br.Fest[b] |= zelle & ziffer;
+        br.Fest[b] |= 1u << q;
     }
 
     // Naked and hidden singles of band b not settled yet, in f (lane d: the cells found for digit
-    // d + 1). False on a contradiction: a cell of the band without a digit.
-    static bool Einzelne(const TVBrett& br, int b, TVek& f)
+    // d + 1), and in `mehrfach` the cells that still hold two digits or more. False on a
+    // contradiction: a cell of the band without a digit.
+    static bool Einzelne(const TVBrett& br, int b, TVek& f, std::uint32_t& mehrfach)
     {
         const TVek w = br.W[b];
         TVek einmal;
@@ -234,22 +243,18 @@ template <class V> class TZaehlKern
         const TVek x1 = w & (Zeile << 9);
         const TVek x2 = w & (Zeile << 18);
         const TVek versteckt = V::Allein(x0, 1u) | V::Allein(x1, 1u << 9) | V::Allein(x2, 1u << 18);
-        f = ((w & einmal & ~zweimal) | versteckt) & ~br.Fest[b];
+        f = ((w & einmal & ~zweimal) | versteckt) & ~V::Alle(br.Fest[b]);
+        mehrfach = V::Erste(zweimal);
         return V::Erste(einmal) == AlleFelder;
     }
 
-    // Settles the singles f of band b. False on a contradiction: two digits for one cell (one
-    // digit twice in a row or box is left to the full board, see Setze).
-    static bool SetzeEinzelne(TVBrett& br, int b, TVek f)
+    // Whether a settled cell still holds two digits: two singles of one round were found for it
+    // (two digits, each the only one of its row in that cell). Settling keeps the cell's found
+    // digits and takes every other, so only such a pair is left behind; z are the cells with two
+    // digits or more of the board the test is made on.
+    static bool ZweiInEinem(const TVBrett& br, std::uint32_t z0, std::uint32_t z1, std::uint32_t z2)
     {
-        TVek zellen;
-        TVek zweimal;
-        V::ZaehleLanen(f, zellen, zweimal);
-        if (V::Erste(zweimal) != 0) {
-            return false;
-        }
-        Setze(br, b, f, zellen);
-        return true;
+        return ((br.Fest[0] & z0) | (br.Fest[1] & z1) | (br.Fest[2] & z2)) != 0;
     }
 
     // The rules to their fixpoint. False on a contradiction; otherwise `voll` tells whether the
@@ -281,19 +286,30 @@ template <class V> class TZaehlKern
             TVek f0;
             TVek f1;
             TVek f2;
-            const bool gut0 = Einzelne(br, 0, f0);
-            const bool gut1 = Einzelne(br, 1, f1);
-            const bool gut2 = Einzelne(br, 2, f2);
-            if (!(gut0 & gut1 & gut2)) {
+            std::uint32_t z0;
+            std::uint32_t z1;
+            std::uint32_t z2;
+            const bool gut0 = Einzelne(br, 0, f0, z0);
+            const bool gut1 = Einzelne(br, 1, f1, z1);
+            const bool gut2 = Einzelne(br, 2, f2, z2);
+            if (!(gut0 & gut1 & gut2) || ZweiInEinem(br, z0, z1, z2)) {
                 return false;
             }
             const bool neu0 = V::IrgendEins(f0);
             const bool neu1 = V::IrgendEins(f1);
             const bool neu2 = V::IrgendEins(f2);
             const bool neu = neu0 | neu1 | neu2;
-            if ((neu0 && !SetzeEinzelne(br, 0, f0)) || (neu1 && !SetzeEinzelne(br, 1, f1)) ||
-                (neu2 && !SetzeEinzelne(br, 2, f2))) {
-                return false;
+            // Two singles found for one cell are settled both and found by ZweiInEinem, in the
+            // next round or at the fixpoint below: in both cases before this board is taken for
+            // anything, and looking for them here would cost a second count of the lanes.
+            if (neu0) {
+                Setze(br, 0, f0, V::OderLanen(f0));
+            }
+            if (neu1) {
+                Setze(br, 1, f1, V::OderLanen(f1));
+            }
+            if (neu2) {
+                Setze(br, 2, f2, V::OderLanen(f2));
             }
             // Each rule removes only what no solution needs, so applying it again changes
             // nothing: the band rule keeps every row/box segment that one way of placing the
@@ -302,12 +318,16 @@ template <class V> class TZaehlKern
             // would change nothing either: the board is at the fixpoint already.
             if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) ||
                 (!neu && !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2)))) {
-                // Every cell holds a digit; the board is solved when each holds only its
-                // settled one and no digit stands twice in a row or box (a column of three
-                // bands cannot hold a digit twice: settling a cell takes its digit from the
-                // column in the other bands).
-                voll = !V::IrgendEins((br.W[0] ^ br.Fest[0]) | (br.W[1] ^ br.Fest[1]) |
-                                      (br.W[2] ^ br.Fest[2]));
+                // The settling of this round has changed no cell, so z still describes the
+                // board. Every cell holds a digit; with no two singles in one cell every cell
+                // that holds one digit is settled, and the board is solved when no cell holds
+                // two and no digit stands twice in a row or box (a column of three bands cannot
+                // hold a digit twice: settling a cell takes its digit from the column in the
+                // other bands).
+                if (ZweiInEinem(br, z0, z1, z2)) {
+                    return false;
+                }
+                voll = (z0 | z1 | z2) == 0;
                 return !voll ||
                        !V::IrgendEins(Doppelt(br.W[0]) | Doppelt(br.W[1]) | Doppelt(br.W[2]));
             }
