@@ -88,6 +88,10 @@ struct TVektorAvx2
     using TVek = TVekAvx2;
 
     static constexpr TVek8 LanenNummer8 = {0, 1, 2, 3, 4, 5, 6, 7};
+    // Settling a band costs two registers' work here: only the bands with singles settle
+    // (measured on all five public sets, also for vektor_avx512vl.h).
+    static constexpr bool OhneSprung = false;
+
     // All ones in the digit lanes.
     static constexpr TVek ZiffernLanen = {{~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u}, ~0u};
 

@@ -21,6 +21,10 @@ struct TVektorAvx512
 
     static constexpr TVek LanenNummer = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     static constexpr TVek LanenBit = {1, 2, 4, 8, 16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0};
+    // Settling a band is a few operations on one register: cheaper than the branch around it
+    // would cost when mispredicted (measured on all five public sets).
+    static constexpr bool OhneSprung = true;
+
     // All ones in the digit lanes.
     static constexpr TVek ZiffernLanen = {
         ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, 0, 0, 0, 0, 0, 0, 0};

@@ -19,9 +19,10 @@
 // peers its digit. A word, not a vector, so that a trial's copy of the board stays small.
 //
 // The policy gives the type TVek with the operators & | ^ ~ (also with a word for every lane),
-// + and - and the shifts, the constant ZiffernLanen (all ones in the digit lanes), and Alle,
-// IstNull, NichtNull, MitEinheit, Allein, AndereLanen, LanenVon, LadeLanen, NichtNull27,
-// IrgendEins, LanenMit, Erste, ZaehleLanen and ZaehleLanen3 as described in the policies.
+// + and - and the shifts, the constants ZiffernLanen (all ones in the digit lanes) and
+// OhneSprung (settle every band's singles without a branch), and Alle, IstNull, NichtNull,
+// MitEinheit, Allein, AndereLanen, LanenVon, LadeLanen, NichtNull27, IrgendEins, LanenMit, Erste,
+// OderLanen, ZaehleLanen and ZaehleLanen3 as described in the policies.
 //
 // Propagation repeats, until a round changes nothing:
 // - band rule, per digit and band: the three rows take the digit in three different boxes. The
@@ -302,13 +303,17 @@ template <class V> class TZaehlKern
             // Two singles found for one cell are settled both and found by ZweiInEinem, in the
             // next round or at the fixpoint below: in both cases before this board is taken for
             // anything, and looking for them here would cost a second count of the lanes.
-            if (neu0) {
+            // Whether a band has singles in a round follows no pattern a processor could
+            // predict. Where settling is cheap against a mispredicted branch (V::OhneSprung),
+            // every band settles its singles, none settling nothing; elsewhere only the bands
+            // that have some.
+            if (V::OhneSprung || neu0) {
                 Setze(br, 0, f0, V::OderLanen(f0));
             }
-            if (neu1) {
+            if (V::OhneSprung || neu1) {
                 Setze(br, 1, f1, V::OderLanen(f1));
             }
-            if (neu2) {
+            if (V::OhneSprung || neu2) {
                 Setze(br, 2, f2, V::OderLanen(f2));
             }
             // Each rule removes only what no solution needs, so applying it again changes
