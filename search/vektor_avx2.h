@@ -141,7 +141,7 @@ struct TVektorAvx2
     static bool IrgendEins(TVek v)
     {
         const __m256i x = reinterpret_cast<__m256i>(v.V);
-        return _mm256_testz_si256(x, x) == 0 || v.S != 0;
+        return (_mm256_testz_si256(x, x) == 0) | (v.S != 0);
     }
 
     // Lanes (bit i for lane i) whose value has bit `bit`.

@@ -321,8 +321,9 @@ template <class V> class TZaehlKern
             // digit in the band's three boxes uses, and those ways stay; the stack rule likewise
             // on columns. With no new single and nothing taken by the stack rule, the next round
             // would change nothing either: the board is at the fixpoint already.
-            if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) ||
-                (!neu && !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2)))) {
+            const bool gleich = !V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2));
+            const bool stapelGleich = !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2));
+            if (gleich | (!neu & stapelGleich)) {
                 // The settling of this round has changed no cell, so z still describes the
                 // board. Every cell holds a digit; with no two singles in one cell every cell
                 // that holds one digit is settled, and the board is solved when no cell holds
