@@ -46,11 +46,12 @@ struct TVektorAvx512
         return reinterpret_cast<TVek>(_mm512_mask_or_epi32(nn, k, nn, mm));
     }
 
-    // x in the lanes where it has at most one bit, else 0; `tief` is the lowest bit x may have.
-    static TVek Allein(TVek x, std::uint32_t tief)
+    // x in the lanes where it has at most one bit, else 0 (x - 1 clears the lowest bit of x and
+    // sets only bits below it).
+    static TVek Allein(TVek x)
     {
         const __m512i xx = reinterpret_cast<__m512i>(x);
-        const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - tief));
+        const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - 1u));
         return reinterpret_cast<TVek>(_mm512_maskz_mov_epi32(k, xx));
     }
 

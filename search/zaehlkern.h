@@ -237,13 +237,12 @@ template <class V> class TZaehlKern
         TVek einmal;
         TVek zweimal;
         V::ZaehleLanen(w, einmal, zweimal);
-        // Each row in its place: x - (lowest cell of the row) clears the row's lowest bit and
-        // touches no other row when the row holds one (when it holds none, x is 0 and so is
-        // x & anything).
+        // Each row in its place, as a word of its own: a row with one cell for a digit is a
+        // hidden single.
         const TVek x0 = w & Zeile;
         const TVek x1 = w & (Zeile << 9);
         const TVek x2 = w & (Zeile << 18);
-        const TVek versteckt = V::Allein(x0, 1u) | V::Allein(x1, 1u << 9) | V::Allein(x2, 1u << 18);
+        const TVek versteckt = V::Allein(x0) | V::Allein(x1) | V::Allein(x2);
         f = ((w & einmal & ~zweimal) | versteckt) & ~V::Alle(br.Fest[b]);
         mehrfach = V::Erste(zweimal);
         return V::Erste(einmal) == AlleFelder;
