@@ -105,8 +105,9 @@ struct TVektorAvx2
     // n with the bits of m added in the lanes where f has one of them.
     static TVek MitEinheit(TVek n, TVek f, std::uint32_t m) { return n | (NichtNull(f & m) & m); }
 
-    // x in the lanes where it has at most one bit, else 0; `tief` is the lowest bit x may have.
-    static TVek Allein(TVek x, std::uint32_t tief) { return x & IstNull(x & (x - tief)); }
+    // x in the lanes where it has at most one bit, else 0 (x - 1 clears the lowest bit of x and
+    // sets only bits below it).
+    static TVek Allein(TVek x) { return x & IstNull(x & (x - 1u)); }
 
     // All ones in the digit lanes other than d.
     static TVek AndereLanen(unsigned d) { return {(TVek8)(LanenNummer8 != d), d != 8 ? ~0u : 0u}; }
@@ -141,7 +142,7 @@ struct TVektorAvx2
     static bool IrgendEins(TVek v)
     {
         const __m256i x = reinterpret_cast<__m256i>(v.V);
-        return _mm256_testz_si256(x, x) == 0 || v.S != 0;
+        return (_mm256_testz_si256(x, x) == 0) | (v.S != 0);
     }
 
     // Lanes (bit i for lane i) whose value has bit `bit`.

@@ -46,11 +46,12 @@ struct TVektorAvx512
         return reinterpret_cast<TVek>(_mm512_mask_or_epi32(nn, k, nn, mm));
     }
 
-    // x in the lanes where it has at most one bit, else 0; `tief` is the lowest bit x may have.
-    static TVek Allein(TVek x, std::uint32_t tief)
+    // x in the lanes where it has at most one bit, else 0 (x - 1 clears the lowest bit of x and
+    // sets only bits below it).
+    static TVek Allein(TVek x)
     {
         const __m512i xx = reinterpret_cast<__m512i>(x);
-        const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - tief));
+        const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - 1u));
         return reinterpret_cast<TVek>(_mm512_maskz_mov_epi32(k, xx));
     }
 
@@ -121,22 +122,21 @@ struct TVektorAvx512
     static void
     ZaehleLanen3(TVek v, std::uint32_t& einmal, std::uint32_t& zweimal, std::uint32_t& dreimal)
     {
-        const TVek8 e8 = Unten8(v) | Oben8(v);
-        const TVek8 z8 = Unten8(v) & Oben8(v);
-        const TVek4 e4 = Unten(e8) | Oben(e8);
-        const TVek4 z4 = Unten(z8) | Oben(z8) | (Unten(e8) & Oben(e8));
-        const TVek4 d4 = (Unten(z8) & Oben(e8)) | (Unten(e8) & Oben(z8)) | (Unten(z8) & Oben(z8));
-        std::uint32_t e = 0;
-        std::uint32_t z = 0;
-        std::uint32_t d = 0;
-        for (int i = 0; i < 4; ++i) {
-            d = d | d4[i] | (z & e4[i]) | (e & z4[i]);
-            z = z | z4[i] | (e & e4[i]);
-            e |= e4[i];
-        }
-        einmal = e;
-        zweimal = z;
-        dreimal = d;
+        // Thirds as in ZaehleLanen, each with at least one, two and three of its lanes; then
+        // the three thirds, which lanes 0, 1 and 2 hold, joined in lane 0.
+        const TVek a = Weiter<3>(v);
+        const TVek b = Weiter<6>(v);
+        const TVek e3 = v | a | b;
+        const TVek z3 = (v & a) | (v & b) | (a & b);
+        const TVek d3 = v & a & b;
+        const TVek ea = Weiter<1>(e3);
+        const TVek eb = Weiter<2>(e3);
+        const TVek za = Weiter<1>(z3);
+        const TVek zb = Weiter<2>(z3);
+        einmal = (e3 | ea | eb)[0];
+        zweimal = (z3 | za | zb | (e3 & ea) | (e3 & eb) | (ea & eb))[0];
+        dreimal = (d3 | Weiter<1>(d3) | Weiter<2>(d3) | (z3 & (ea | eb)) | (za & (e3 | eb)) |
+                   (zb & (e3 | ea)) | (e3 & ea & eb))[0];
     }
 
   private:

@@ -28,12 +28,12 @@ struct TVektorAvx512Vl : TVektorAvx2
         return {reinterpret_cast<TVek8>(_mm256_mask_or_epi32(nn, k, nn, mm)),
                 n.S | ((f.S & m) != 0 ? m : 0u)};
     }
-    static TVek Allein(TVek x, std::uint32_t tief)
+    static TVek Allein(TVek x)
     {
         const __m256i xx = reinterpret_cast<__m256i>(x.V);
-        const __mmask8 k = _mm256_testn_epi32_mask(xx, reinterpret_cast<__m256i>(x.V - tief));
+        const __mmask8 k = _mm256_testn_epi32_mask(xx, reinterpret_cast<__m256i>(x.V - 1u));
         return {reinterpret_cast<TVek8>(_mm256_maskz_mov_epi32(k, xx)),
-                (x.S & (x.S - tief)) == 0 ? x.S : 0u};
+                (x.S & (x.S - 1u)) == 0 ? x.S : 0u};
     }
 
     // Cells held by at least one and by at least two of the lanes, in every lane: the eight lanes

@@ -237,13 +237,12 @@ template <class V> class TZaehlKern
         TVek einmal;
         TVek zweimal;
         V::ZaehleLanen(w, einmal, zweimal);
-        // Each row in its place: x - (lowest cell of the row) clears the row's lowest bit and
-        // touches no other row when the row holds one (when it holds none, x is 0 and so is
-        // x & anything).
+        // Each row in its place, as a word of its own: a row with one cell for a digit is a
+        // hidden single.
         const TVek x0 = w & Zeile;
         const TVek x1 = w & (Zeile << 9);
         const TVek x2 = w & (Zeile << 18);
-        const TVek versteckt = V::Allein(x0, 1u) | V::Allein(x1, 1u << 9) | V::Allein(x2, 1u << 18);
+        const TVek versteckt = V::Allein(x0) | V::Allein(x1) | V::Allein(x2);
         f = ((w & einmal & ~zweimal) | versteckt) & ~V::Alle(br.Fest[b]);
         mehrfach = V::Erste(zweimal);
         return V::Erste(einmal) == AlleFelder;
@@ -321,8 +320,9 @@ template <class V> class TZaehlKern
             // digit in the band's three boxes uses, and those ways stay; the stack rule likewise
             // on columns. With no new single and nothing taken by the stack rule, the next round
             // would change nothing either: the board is at the fixpoint already.
-            if (!V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2)) ||
-                (!neu && !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2)))) {
+            const bool gleich = !V::IrgendEins((br.W[0] ^ a0) | (br.W[1] ^ a1) | (br.W[2] ^ a2));
+            const bool stapelGleich = !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2));
+            if (gleich | (!neu & stapelGleich)) {
                 // The settling of this round has changed no cell, so z still describes the
                 // board. Every cell holds a digit; with no two singles in one cell every cell
                 // that holds one digit is settled, and the board is solved when no cell holds
