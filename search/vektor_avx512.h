@@ -77,6 +77,19 @@ struct TVektorAvx512
         return _mm256_test_epi8_mask(x, x) & ((1u << 27) - 1);
     }
 
+    // Lane d: bit q for each of the bytes p[0..26] that is d + 1; p[27..31] must be readable.
+    static TVek ZiffernZellen(const std::uint8_t* p)
+    {
+        __m256i x;
+        __builtin_memcpy(&x, p, sizeof x);
+        std::uint32_t lanen[16] = {};
+        for (int d = 0; d < 9; ++d) {
+            lanen[d] = _mm256_cmpeq_epi8_mask(x, _mm256_set1_epi8(static_cast<char>(d + 1))) &
+                       ((1u << 27) - 1);
+        }
+        return LadeLanen(lanen);
+    }
+
     // Whether any lane is not 0.
     static bool IrgendEins(TVek v)
     {

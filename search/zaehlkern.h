@@ -83,19 +83,15 @@ template <class V> class TZaehlKern
     // One count as ZaehleMitWeg describes it.
     static void Zaehle(const TZaehlAuftrag& auftrag)
     {
-        // Per band the given cells, found 32 cells at a time, and per digit the cells given with
-        // it, gathered given by given: a branch per cell would follow no pattern a processor
-        // could predict.
+        // Per band the given cells and per digit the cells given with it, each found by one
+        // comparison of the band's 27 cells at a time: no branch or store per given.
         std::uint8_t ziffern[96] = {};
         __builtin_memcpy(ziffern, auftrag.Ziffern, 81);
-        std::uint32_t eigene[3][16] = {};
         std::uint32_t belegt[3];
+        TVek eigene[3];
         for (int b = 0; b < 3; ++b) {
             belegt[b] = V::NichtNull27(ziffern + b * 27);
-            for (std::uint32_t g = belegt[b]; g != 0; g &= g - 1) {
-                const int q = __builtin_ctz(g);
-                eigene[b][ziffern[b * 27 + q] - 1] |= 1u << q;
-            }
+            eigene[b] = V::ZiffernZellen(ziffern + b * 27);
         }
         // The givens are settled at once.
         TVBrett brett;
@@ -104,7 +100,7 @@ template <class V> class TZaehlKern
             brett.Fest[b] = 0;
         }
         for (int b = 0; b < 3; ++b) {
-            const TVek gegeben = V::LadeLanen(eigene[b]);
+            const TVek gegeben = eigene[b];
             if (V::IrgendEins(Doppelt(gegeben))) {
                 return;
             }
