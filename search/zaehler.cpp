@@ -2,11 +2,8 @@
 
 #include "search/brett.h"
 
-#include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstring>
-#include <limits>
 
 namespace
 {
@@ -92,27 +89,10 @@ TZaehler ZaehlerFuer(TZaehlWeg weg)
     return ZaehleBasis;
 }
 
-// Puzzles the choice on first use times the versions on, about 200 trials in all: two hard ones
-// with one solution and two with several.
-constexpr const char* EichRaetsel[] = {
-    ".....1..7....6..2.8..9..3...954....3..3...4..4......8......7..6.1..2....5..3..9..",
-    "6..3.2....5.....1..........7.26............543.........8.15........4.2........7..",
-    "8.........95.......76.........672498...514732...938165......546....2.987....5.213",
-    "8.........95.......76.........872946...514237...936518.....1465....2.793...6..182",
-};
-
-// Runs of each candidate when the version is chosen on first use.
-constexpr int EichRunden = 3;
-
-TZaehlWeg GemessenerWeg()
-{
-    return SchnellsterZaehlWeg(ZaehlWegKandidaten(), ZaehlWegZeit, EichRunden);
-}
-
 // Chosen once per process; only tests and benchmarks change it afterwards.
 struct TWahl
 {
-    TZaehlWeg Weg = GemessenerWeg();
+    TZaehlWeg Weg = VerfuegbareZaehlWege().back();
     TZaehler Zaehler = ZaehlerFuer(Weg);
 };
 
@@ -203,70 +183,4 @@ bool ZaehlWegVonName(std::string_view name, TZaehlWeg& weg)
         }
     }
     return false;
-}
-
-std::vector<TZaehlWeg> ZaehlWegKandidaten()
-{
-    if (Kann(TZaehlWeg::Avx512)) {
-        return {TZaehlWeg::Avx512, TZaehlWeg::Avx512Vl};
-    }
-    return {VerfuegbareZaehlWege().back()};
-}
-
-TZaehlWeg SchnellsterZaehlWeg(const std::vector<TZaehlWeg>& kandidaten,
-                              const std::function<double(TZaehlWeg)>& zeit,
-                              int runden)
-{
-    if (kandidaten.size() == 1) {
-        return kandidaten.front();
-    }
-    std::vector<double> beste(kandidaten.size(), 0.0);
-    for (int runde = -1; runde < runden; ++runde) {
-        for (std::size_t i = 0; i < kandidaten.size(); ++i) {
-            const double t = zeit(kandidaten[i]);
-            if (runde == 0 || (runde > 0 && t < beste[i])) {
-                beste[i] = t;
-            }
-        }
-    }
-    std::size_t gewaehlt = 0;
-    for (std::size_t i = 1; i < kandidaten.size(); ++i) {
-        if (beste[i] < beste[gewaehlt] * (1.0 - ZaehlWegVorsprung)) {
-            gewaehlt = i;
-        }
-    }
-    return kandidaten[gewaehlt];
-}
-
-double ZaehlWegZeit(TZaehlWeg weg)
-{
-    if (!Kann(weg)) {
-        return std::numeric_limits<double>::infinity();
-    }
-    const TZaehler zaehler = ZaehlerFuer(weg);
-    std::int32_t loesungen = 0;
-    const bool abbruch = false;
-    const auto anfang = std::chrono::steady_clock::now();
-    for (const char* text : EichRaetsel) {
-        std::uint8_t ziffern[81];
-        int erstes = -1;
-        for (int i = 0; i < 81; ++i) {
-            ziffern[i] = text[i] == '.' ? 0 : static_cast<std::uint8_t>(text[i] - '0');
-            if (ziffern[i] == 0 && erstes < 0) {
-                erstes = i;
-            }
-        }
-        TZaehlAuftrag auftrag;
-        auftrag.Ziffern = ziffern;
-        auftrag.ErstesFeld = erstes;
-        auftrag.Loesungen = &loesungen;
-        auftrag.Abbruch = &abbruch;
-        zaehler(auftrag);
-    }
-    const auto ende = std::chrono::steady_clock::now();
-    // The counts are known (1, 1, 2, 2); a version that miscounts is never the fastest.
-    if (loesungen != 6) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return std::chrono::duration<double>(ende - anfang).count();
 }

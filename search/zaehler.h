@@ -5,15 +5,13 @@
 // The count (0, 1 or 2) is the same on every version. The portable one propagates on the scalar
 // board of brett.h; the others on a board whose nine digits travel together, per band in one
 // 512-bit register or in a 256-bit register and a word (zaehlkern.h). Trials, and so the calls
-// of the hook, may differ in number between the versions. On first use the fastest version is
-// chosen: of the versions the processor can run, the basis, AVX2 and the 256-bit AVX-512 one
-// each beat the one before wherever they run, while the two AVX-512 ones differ by processor
-// (how many ports take 512-bit operations): they are timed against each other on a few puzzles,
-// and the 256-bit one is taken only when clearly faster.
-// Tests and benchmarks may pin a version.
+// of the hook, may differ in number between the versions. The widest version the processor runs
+// is used: each beats the one before it on every public set of puzzles, the 512-bit one also the
+// 256-bit AVX-512 one, which does the same work in more operations (a processor gives 512-bit
+// operations fewer ports, but not so few that twice the lanes stop paying). Tests and benchmarks
+// may pin a version.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,26 +65,6 @@ const char* ZaehlWegName(TZaehlWeg weg);
 
 // The version called `name`, false when there is none of that name.
 bool ZaehlWegVonName(std::string_view name, TZaehlWeg& weg);
-
-// The versions the choice on first use times against each other, the one taken unless another
-// is clearly faster first: the 512-bit and then the 256-bit AVX-512 version where the processor
-// runs them, else the widest it runs alone.
-std::vector<TZaehlWeg> ZaehlWegKandidaten();
-
-// A later candidate must be this much faster (a share of the time) than the one chosen so far to
-// be chosen instead.
-inline constexpr double ZaehlWegVorsprung = 0.05;
-
-// The choice among `kandidaten` (not empty): `zeit` gives the time of one run of a version; each
-// is run once to warm up and then `runden` times in turn. Each candidate counts by its shortest
-// run; going through them in order, one replaces the choice so far when its time is shorter by
-// more than ZaehlWegVorsprung. A single candidate is taken without a run.
-TZaehlWeg SchnellsterZaehlWeg(const std::vector<TZaehlWeg>& kandidaten,
-                              const std::function<double(TZaehlWeg)>& zeit,
-                              int runden);
-
-// The time in seconds of `weg` on the puzzles the choice on first use times.
-double ZaehlWegZeit(TZaehlWeg weg);
 
 // The versions themselves; each vector one in a unit of its own, built for its instruction set.
 void ZaehleBasis(const TZaehlAuftrag& auftrag);

@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,76 +161,15 @@ TEST(ZaehlWege, UnavailableVersionIsRefused)
     EXPECT_EQ(AktuellerZaehlWeg(), vorher);
 }
 
-// The version chosen on first use is one of those timed against each other: both AVX-512 ones,
-// 512-bit first, where the processor runs them, else the widest it runs.
-TEST(ZaehlWege, ChoiceOnFirstUseIsATimedCandidate)
+// Unpinned, the widest version the processor runs counts: on AVX-512 processors the 512-bit one.
+TEST(ZaehlWege, WidestVersionIsUsed)
 {
     const auto wege = VerfuegbareZaehlWege();
-    const auto kandidaten = ZaehlWegKandidaten();
+    ASSERT_FALSE(wege.empty());
+    EXPECT_EQ(AktuellerZaehlWeg(), wege.back()) << ZaehlWegName(AktuellerZaehlWeg());
     if (Verfuegbar(TZaehlWeg::Avx512)) {
-        EXPECT_EQ(kandidaten, (std::vector<TZaehlWeg>{TZaehlWeg::Avx512, TZaehlWeg::Avx512Vl}));
-    } else {
-        EXPECT_EQ(kandidaten, std::vector<TZaehlWeg>{wege.back()});
+        EXPECT_EQ(AktuellerZaehlWeg(), TZaehlWeg::Avx512);
     }
-    EXPECT_NE(std::find(kandidaten.begin(), kandidaten.end(), AktuellerZaehlWeg()),
-              kandidaten.end())
-        << ZaehlWegName(AktuellerZaehlWeg());
-    // Every version the processor runs is timed on the puzzles; one it cannot run never wins.
-    for (TZaehlWeg weg : AlleZaehlWege) {
-        const double zeit = ZaehlWegZeit(weg);
-        if (Verfuegbar(weg)) {
-            EXPECT_TRUE(std::isfinite(zeit) && zeit >= 0.0) << ZaehlWegName(weg) << ": " << zeit;
-        } else {
-            EXPECT_EQ(zeit, std::numeric_limits<double>::infinity()) << ZaehlWegName(weg);
-        }
-    }
-}
-
-// A candidate replaces the one before on its best run after one run each to warm up, when
-// clearly faster; else the earlier one stays; a single candidate is taken without a run.
-TEST(ZaehlWege, ClearlyFasterCandidateIsChosen)
-{
-    struct TFall
-    {
-        const char* Name;
-        std::vector<std::vector<double>> Zeiten; // per candidate, its runs in order
-        std::size_t Erwartet;
-    };
-    const std::vector<TFall> faelle = {
-        {"second clearly faster", {{5, 3, 3, 3}, {5, 2, 2, 2}}, 1},
-        {"first faster", {{5, 1, 2, 2}, {5, 2, 2, 2}}, 0},
-        {"equal", {{5, 2, 2, 2}, {5, 2, 2, 2}}, 0},
-        // Faster by less than the lead asked for: the first stays.
-        {"second barely faster", {{5, 2, 2, 2}, {5, 1.95, 1.95, 1.95}}, 0},
-        // The warm-up run does not count, however short.
-        {"warm-up ignored", {{0.5, 3, 3, 3}, {5, 2, 2, 2}}, 1},
-        // One slow run (the processor taken away) does not decide: the best run does.
-        {"best run counts", {{5, 9, 1, 9}, {5, 2, 2, 2}}, 0},
-        {"three", {{5, 4, 4, 4}, {5, 3, 3, 3}, {5, 4, 1, 4}}, 2},
-        {"three, third against the second", {{5, 4, 4, 4}, {5, 2, 2, 2}, {5, 3, 3, 3}}, 1},
-    };
-    const TZaehlWeg wege[] = {TZaehlWeg::Avx2, TZaehlWeg::Avx512Vl, TZaehlWeg::Avx512};
-    for (const TFall& fall : faelle) {
-        std::vector<TZaehlWeg> kandidaten(wege, wege + fall.Zeiten.size());
-        std::vector<std::size_t> laeufe(kandidaten.size(), 0);
-        auto zeit = [&](TZaehlWeg weg) {
-            const auto i = static_cast<std::size_t>(
-                std::find(kandidaten.begin(), kandidaten.end(), weg) - kandidaten.begin());
-            return fall.Zeiten.at(i).at(laeufe.at(i)++);
-        };
-        EXPECT_EQ(SchnellsterZaehlWeg(kandidaten, zeit, 3), kandidaten[fall.Erwartet]) << fall.Name;
-        EXPECT_EQ(laeufe, std::vector<std::size_t>(kandidaten.size(), 4)) << fall.Name;
-    }
-    int laeufe = 0;
-    EXPECT_EQ(SchnellsterZaehlWeg(
-                  {TZaehlWeg::Avx2},
-                  [&](TZaehlWeg) {
-                      ++laeufe;
-                      return 1.0;
-                  },
-                  3),
-              TZaehlWeg::Avx2);
-    EXPECT_EQ(laeufe, 0);
 }
 
 // Names and versions map both ways.
