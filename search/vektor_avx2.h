@@ -87,7 +87,6 @@ struct TVektorAvx2
 {
     using TVek = TVekAvx2;
 
-    static constexpr TVek8 LanenNummer8 = {0, 1, 2, 3, 4, 5, 6, 7};
     // Settling a band costs two registers' work here: only the bands with singles settle
     // (measured on all five public sets, also for vektor_avx512vl.h).
     static constexpr bool OhneSprung = false;
@@ -108,9 +107,6 @@ struct TVektorAvx2
     // x in the lanes where it has at most one bit, else 0 (x - 1 clears the lowest bit of x and
     // sets only bits below it).
     static TVek Allein(TVek x) { return x & IstNull(x & (x - 1u)); }
-
-    // All ones in the digit lanes other than d.
-    static TVek AndereLanen(unsigned d) { return {(TVek8)(LanenNummer8 != d), d != 8 ? ~0u : 0u}; }
 
     // All ones in the digit lanes whose bit (bit d for lane d) is set in `ziffern`.
     static TVek LanenVon(unsigned ziffern)

@@ -8,8 +8,6 @@
 #error "vektor_avx512.h needs a unit built for AVX-512"
 #endif
 
-#include "search/vektor_basis.h"
-
 #include <cstdint>
 #include <immintrin.h>
 
@@ -19,7 +17,6 @@ struct TVektorAvx512
 {
     using TVek = std::uint32_t __attribute__((vector_size(64)));
 
-    static constexpr TVek LanenNummer = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     static constexpr TVek LanenBit = {1, 2, 4, 8, 16, 32, 64, 128, 256, 0, 0, 0, 0, 0, 0, 0};
     // Settling a band is a few operations on one register: cheaper than the branch around it
     // would cost when mispredicted (measured on all five public sets).
@@ -32,9 +29,8 @@ struct TVektorAvx512
     // x in every lane.
     static TVek Alle(std::uint32_t x) { return TVek{} + x; }
 
-    // All ones in the lanes that are 0, else 0; and the reverse.
+    // All ones in the lanes that are 0, else 0.
     static TVek IstNull(TVek v) { return (TVek)(v == 0); }
-    static TVek NichtNull(TVek v) { return (TVek)(v != 0); }
 
     // n with the bits of m added in the lanes where f has one of them: a lane test giving a mask
     // and one masked operation.
@@ -54,9 +50,6 @@ struct TVektorAvx512
         const __mmask16 k = _mm512_testn_epi32_mask(xx, reinterpret_cast<__m512i>(x - 1u));
         return reinterpret_cast<TVek>(_mm512_maskz_mov_epi32(k, xx));
     }
-
-    // All ones in the digit lanes other than d.
-    static TVek AndereLanen(unsigned d) { return (TVek)(LanenNummer != d) & ZiffernLanen; }
 
     // All ones in the digit lanes whose bit (bit d for lane d) is set in `ziffern`.
     static TVek LanenVon(unsigned ziffern) { return (TVek)((Alle(ziffern) & LanenBit) != 0); }
@@ -174,13 +167,6 @@ struct TVektorAvx512
                                        13,
                                        14,
                                        15);
-    }
-
-    // Halves of a vector; the reductions over the lanes fold halves.
-    static TVek8 Unten8(TVek v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7); }
-    static TVek8 Oben8(TVek v)
-    {
-        return __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
     }
 };
 } // namespace

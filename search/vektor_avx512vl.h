@@ -2,9 +2,11 @@
 
 // The vector board of vektor_avx2.h (a band in an eight-lane register and a word) in AVX-512 on
 // 256-bit registers (F, VL, BW, DQ): the compiler joins logic into three-input operations, and
-// lane tests give masks. On processors that run 512-bit operations on fewer ports than 256-bit
-// ones this can beat the sixteen-lane board of vektor_avx512.h. Only for zaehlkern_avx512vl.cpp,
-// which the build compiles for that instruction set.
+// lane tests give masks. Where both run, the program counts with the sixteen-lane board of
+// vektor_avx512.h, which needs far fewer operations a round; this one is kept to be pinned and
+// compared with it (set by set the two stay within a few per cent of each other on the
+// processors measured). Only for zaehlkern_avx512vl.cpp, which the build compiles for that
+// instruction set.
 
 #ifndef __AVX512VL__
 #error "vektor_avx512vl.h needs a unit built for AVX-512 VL"

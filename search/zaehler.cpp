@@ -89,7 +89,7 @@ TZaehler ZaehlerFuer(TZaehlWeg weg)
     return ZaehleBasis;
 }
 
-// Chosen once per process; only tests and benchmarks change it afterwards.
+// Chosen once per process; only a pin (tests, benchmarks, `zaehlen --zaehlweg`) changes it.
 struct TWahl
 {
     TZaehlWeg Weg = VerfuegbareZaehlWege().back();

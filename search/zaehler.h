@@ -6,10 +6,11 @@
 // board of brett.h; the others on a board whose nine digits travel together, per band in one
 // 512-bit register or in a 256-bit register and a word (zaehlkern.h). Trials, and so the calls
 // of the hook, may differ in number between the versions. The widest version the processor runs
-// is used: each beats the one before it on every public set of puzzles, the 512-bit one also the
-// 256-bit AVX-512 one, which does the same work in more operations (a processor gives 512-bit
-// operations fewer ports, but not so few that twice the lanes stop paying). Tests and benchmarks
-// may pin a version.
+// is used: on the processors measured the basis, AVX2 and 512-bit AVX-512 versions each beat the
+// one before on every public set of puzzles. The 256-bit AVX-512 version does a round in more
+// operations than the 512-bit one and is never used on its own; set by set the two stayed within
+// a few per cent of each other either way where both were measured. Tests, benchmarks and
+// `zaehlen --zaehlweg` may pin a version.
 
 #include <cstdint>
 #include <string_view>
@@ -56,8 +57,8 @@ TZaehlWeg AktuellerZaehlWeg();
 // The versions this processor can run, Basis first.
 std::vector<TZaehlWeg> VerfuegbareZaehlWege();
 
-// Pins the version ZaehleMitWeg uses (for tests and benchmarks). False, and nothing changed,
-// when the processor cannot run it.
+// Pins the version ZaehleMitWeg uses (tests, benchmarks, `zaehlen --zaehlweg`). False, and nothing
+// changed, when the processor cannot run it.
 bool WaehleZaehlWeg(TZaehlWeg weg);
 
 // "basis", "avx2", "avx512vl", "avx512".

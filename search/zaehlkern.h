@@ -1,7 +1,8 @@
 #pragma once
 
 // The counting search on a vector board: the rules and the search, written once for a vector
-// policy V (vektor_avx2.h, vektor_avx512.h) that says how a band is held in registers. Each
+// policy V (vektor_avx2.h, vektor_avx512vl.h, vektor_avx512.h) that says how a band is held in
+// registers. Each
 // zaehlkern_*.cpp includes one policy and this header and is compiled for that instruction set.
 // Everything here has internal linkage and uses compiler built-ins and the policy only, no inline
 // library code: an inline function compiled for AVX2 or AVX-512 in those units must never be the
@@ -18,10 +19,10 @@
 // Fest[b] holds the cells of band b already settled: the cell has lost the other digits, its
 // peers its digit. A word, not a vector, so that a trial's copy of the board stays small.
 //
-// The policy gives the type TVek with the operators & | ^ ~ (also with a word for every lane),
-// + and - and the shifts, the constants ZiffernLanen (all ones in the digit lanes) and
-// OhneSprung (settle every band's singles without a branch), and Alle, IstNull, NichtNull,
-// MitEinheit, Allein, AndereLanen, LanenVon, LadeLanen, NichtNull27, IrgendEins, LanenMit, Erste,
+// The policy gives the type TVek with the operators & | ^ ~ &= |= (also with a word for every
+// lane), + and - (also with a word) and the shifts, the constants ZiffernLanen (all ones in the
+// digit lanes) and OhneSprung (settle every band's singles without a branch), and Alle, IstNull,
+// MitEinheit, Allein, LanenVon, NichtNull27, ZiffernZellen, IrgendEins, LanenMit, Erste,
 // OderLanen, ZaehleLanen and ZaehleLanen3 as described in the policies.
 //
 // Propagation repeats, until a round changes nothing:
@@ -35,11 +36,12 @@
 //   (hidden single; the two rules turn hidden singles of boxes and columns into those of rows)
 //   is settled: the other digits leave the cell, the digit leaves the cell's row, box and column.
 //   The digit a trial places is settled the same way before the first round.
-// Contradictions: a digit without a cell in a band, a cell without a digit, two digits settled
-// in one cell. At the fixpoint without contradiction a board whose cells all hold one digit is a
-// solution unless a digit stands twice in a row or box; that is checked there only, for one
-// digit settled twice in a row or box by the same round leaves a board without a solution to
-// count, and looking for it at every settling cost more than the rounds it would save.
+// Contradictions: a digit without a cell in a band, a cell without a digit, a settled cell that
+// still holds two digits (two hidden singles of one round in one cell, both settled). At the
+// fixpoint without contradiction a board whose cells all hold one digit is a solution unless a
+// digit stands twice in a row or box; that is checked there only, for one digit settled twice in a
+// row or box by the same round leaves a board without a solution to count, and looking for it at
+// every settling cost more than the rounds it would save.
 
 #include "search/zaehler.h"
 
@@ -144,9 +146,9 @@ template <class V> class TZaehlKern
         // A mark on the top cell of every row/box segment that holds the digit: 3 added to the
         // two lower cells of a segment carries into the top one when either is set, and stays
         // inside the segment.
-        constexpr std::uint32_t Oben = SegmentBits << 2;
-        constexpr std::uint32_t Unten = SegmentBits * 3;
-        const TVek s = (((w & Unten) + Unten) | w) & Oben;
+        constexpr std::uint32_t SegmentOben = SegmentBits << 2;
+        constexpr std::uint32_t SegmentUnten = SegmentBits * 3;
+        const TVek s = (((w & SegmentUnten) + SegmentUnten) | w) & SegmentOben;
         // Boxes rotated inside each row: box j takes box j + 1 (k1) or box j + 2 (k2).
         const TVek k1 = ((s >> 3) & (0011011011u << 2)) | ((s << 6) & (0100100100u << 2));
         const TVek k2 = ((s << 3) & (0110110110u << 2)) | ((s >> 6) & (0001001001u << 2));
@@ -192,11 +194,12 @@ template <class V> class TZaehlKern
                (k1 & (k1 - 1)) | (k2 & (k2 - 1));
     }
 
-    // Settles the cells of f in band b, at most one digit each (lane d: the cells that take digit
-    // d + 1): the other digits leave them, their digits leave their rows, boxes and columns.
-    // Two cells of f with one digit in a row or box are not looked for here: both keep the
-    // digit, so the board can never pass as a solution (Propagiere checks the full board), and
-    // a board with them has none to count.
+    // Settles the cells of f in band b (lane d: the cells that take digit d + 1; `zellen`: all of
+    // them, in every lane; f may be empty): the other digits leave them, their digits leave their
+    // rows, boxes and columns, and they count as settled in Fest. A cell of f with two digits
+    // keeps both, and ZweiInEinem finds it. Two cells of f with one digit in a row or box are
+    // not looked for here: both keep the digit, so the board can never pass as a solution
+    // (Propagiere checks the full board), and a board with them has none to count.
     static void Setze(TVBrett& br, int b, TVek f, TVek zellen)
     {
         const TVek zeilen = V::MitEinheit(
@@ -244,10 +247,11 @@ template <class V> class TZaehlKern
         return V::Erste(einmal) == AlleFelder;
     }
 
-    // Whether a settled cell still holds two digits: two singles of one round were found for it
-    // (two digits, each the only one of its row in that cell). Settling keeps the cell's found
-    // digits and takes every other, so only such a pair is left behind; z are the cells with two
-    // digits or more of the board the test is made on.
+    // Whether a settled cell still holds two digits or more: two hidden singles of one round (two
+    // digits whose row has no other cell for them) were found in it. Settling keeps a cell's
+    // found digits and takes every other, and the givens and a trial's digit settle one digit a
+    // cell, so nothing else leaves a settled cell with two. z are the cells with two digits or
+    // more of the board the test is made on.
     static bool ZweiInEinem(const TVBrett& br, std::uint32_t z0, std::uint32_t z1, std::uint32_t z2)
     {
         return ((br.Fest[0] & z0) | (br.Fest[1] & z1) | (br.Fest[2] & z2)) != 0;
@@ -295,9 +299,11 @@ template <class V> class TZaehlKern
             const bool neu1 = V::IrgendEins(f1);
             const bool neu2 = V::IrgendEins(f2);
             const bool neu = neu0 | neu1 | neu2;
-            // Two singles found for one cell are settled both and found by ZweiInEinem, in the
-            // next round or at the fixpoint below: in both cases before this board is taken for
-            // anything, and looking for them here would cost a second count of the lanes.
+            // Two singles found for one cell are settled both and found by ZweiInEinem in the next
+            // round or at the fixpoint below, or, should the column of a digit settled in another
+            // band take one of them first, the row has lost its only cell for that digit and the
+            // next band rule empties the digit's lane: either way before this board is taken for
+            // anything. Looking for them here would cost a second count of the lanes.
             // Whether a band has singles in a round follows no pattern a processor could
             // predict. Where settling is cheap against a mispredicted branch (V::OhneSprung),
             // every band settles its singles, none settling nothing; elsewhere only the bands
@@ -320,11 +326,11 @@ template <class V> class TZaehlKern
             const bool stapelGleich = !V::IrgendEins((w0 ^ b0) | (w1 ^ b1) | (w2 ^ b2));
             if (gleich | (!neu & stapelGleich)) {
                 // The settling of this round has changed no cell, so z still describes the
-                // board. Every cell holds a digit; with no two singles in one cell every cell
-                // that holds one digit is settled, and the board is solved when no cell holds
-                // two and no digit stands twice in a row or box (a column of three bands cannot
-                // hold a digit twice: settling a cell takes its digit from the column in the
-                // other bands).
+                // board. Every cell holds a digit, and every cell with one digit is settled (one
+                // not settled before was a naked single of this round). The board is solved when
+                // no cell holds two and no digit stands twice in a row or box (a column of three
+                // bands cannot hold a digit twice: settling a cell takes its digit from the
+                // column in the other bands).
                 if (ZweiInEinem(br, z0, z1, z2)) {
                     return false;
                 }

@@ -72,13 +72,22 @@ TEST(ZaehlWege, EdgeCasesCountAlikeOnEveryVersion)
         zweiLoesungen[static_cast<std::size_t>(zelle)] = '.';
     }
     const std::string leer(81, '.');
+    // The first row lacks 1, 2 and 3; the columns of its second and third cell hold 1 and 2
+    // further down, so the row's only cell for 1 and for 2 is its first: two hidden singles in
+    // one cell, found in one round.
+    std::string zweiInEiner(81, '.');
+    zweiInEiner.replace(0, 9, "...456789");
+    zweiInEiner[3 * 9 + 1] = '1';
+    zweiInEiner[4 * 9 + 2] = '2';
+    zweiInEiner[6 * 9 + 1] = '2';
+    zweiInEiner[7 * 9 + 2] = '1';
     struct TFall
     {
         std::string Text;
         std::int32_t Erwartet;
     };
     const std::vector<TFall> faelle = {
-        {loesung, 0}, {einLoch, 1}, {konflikt, 0}, {zweiLoesungen, 2}, {leer, 2}};
+        {loesung, 0}, {einLoch, 1}, {konflikt, 0}, {zweiLoesungen, 2}, {leer, 2}, {zweiInEiner, 0}};
     for (TZaehlWeg weg : VerfuegbareZaehlWege()) {
         ZaehlWegGepinnt pin(weg);
         for (const auto& fall : faelle) {
