@@ -4,7 +4,7 @@
 // 256-bit registers (F, VL, BW, DQ): the compiler joins logic into three-input operations, and
 // lane tests give masks. Where both run, the program counts with the sixteen-lane board of
 // vektor_avx512.h, which needs far fewer operations a round; this one is kept to be pinned and
-// compared with it (set by set the two stay within a few per cent of each other on the
+// compared with it (set by set the two stay within about ten per cent of each other on the
 // processors measured). Only for zaehlkern_avx512vl.cpp, which the build compiles for that
 // instruction set.
 

@@ -9,7 +9,7 @@
 // is used: on the processors measured the basis, AVX2 and 512-bit AVX-512 versions each beat the
 // one before on every public set of puzzles. The 256-bit AVX-512 version does a round in more
 // operations than the 512-bit one and is never used on its own; set by set the two stayed within
-// a few per cent of each other either way where both were measured. Tests, benchmarks and
+// about ten per cent of each other either way where both were measured. Tests, benchmarks and
 // `zaehlen --zaehlweg` may pin a version.
 
 #include <cstdint>
