@@ -137,13 +137,8 @@ struct TVektorAvx2
     // Lane d: bit q for each of the bytes p[0..26] that is d + 1; p[27..31] must be readable.
     static TVek ZiffernZellen(const std::uint8_t* p)
     {
-        __m256i x;
-        __builtin_memcpy(&x, p, sizeof x);
         std::uint32_t lanen[16] = {};
-        for (int d = 0; d < 9; ++d) {
-            const __m256i gleich = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(static_cast<char>(d + 1)));
-            lanen[d] = static_cast<std::uint32_t>(_mm256_movemask_epi8(gleich)) & ((1u << 27) - 1);
-        }
+        ZiffernMasken(p, lanen);
         return LadeLanen(lanen);
     }
 

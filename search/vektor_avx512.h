@@ -8,6 +8,8 @@
 #error "vektor_avx512.h needs a unit built for AVX-512"
 #endif
 
+#include "search/vektor_basis.h"
+
 #include <cstdint>
 #include <immintrin.h>
 
@@ -73,13 +75,8 @@ struct TVektorAvx512
     // Lane d: bit q for each of the bytes p[0..26] that is d + 1; p[27..31] must be readable.
     static TVek ZiffernZellen(const std::uint8_t* p)
     {
-        __m256i x;
-        __builtin_memcpy(&x, p, sizeof x);
         std::uint32_t lanen[16] = {};
-        for (int d = 0; d < 9; ++d) {
-            lanen[d] = _mm256_cmpeq_epi8_mask(x, _mm256_set1_epi8(static_cast<char>(d + 1))) &
-                       ((1u << 27) - 1);
-        }
+        ZiffernMasken(p, lanen);
         return LadeLanen(lanen);
     }
 

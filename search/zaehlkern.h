@@ -2,8 +2,8 @@
 
 // The counting search on a vector board: the rules and the search, written once for a vector
 // policy V (vektor_avx2.h, vektor_avx512vl.h, vektor_avx512.h) that says how a band is held in
-// registers. Each
-// zaehlkern_*.cpp includes one policy and this header and is compiled for that instruction set.
+// registers. Each zaehlkern_*.cpp includes one policy and this header and is compiled for that
+// instruction set.
 // Everything here has internal linkage and uses compiler built-ins and the policy only, no inline
 // library code: an inline function compiled for AVX2 or AVX-512 in those units must never be the
 // copy the linker keeps for the rest of the program, which runs on any x86-64 processor.
@@ -163,21 +163,24 @@ template <class V> class TZaehlKern
         return w & (a | (a - (a >> 2)));
     }
 
+    // The columns (bits 0..8) in which w has a cell, and columns (bits 0..8) over the band's
+    // three rows.
+    static TVek Spalten(TVek w) { return (w | (w >> 9) | (w >> 18)) & Zeile; }
+    static TVek UeberBand(TVek spalten) { return spalten | (spalten << 9) | (spalten << 18); }
+
     // Stack rule for all digits across the three bands.
     static void StapelRegel(TVek& w0, TVek& w1, TVek& w2)
     {
-        auto spalten = [](TVek w) { return (w | (w >> 9) | (w >> 18)) & Zeile; };
         // Columns rotated inside each stack: column j takes j + 1 (r1) or j + 2 (r2).
         auto r1 = [](TVek x) { return ((x >> 1) & 0333u) | ((x << 2) & 0444u); };
         auto r2 = [](TVek x) { return ((x + x) & 0666u) | ((x >> 2) & 0111u); };
         auto paar = [&](TVek x, TVek y) { return (r1(x) & r2(y)) | (r2(x) & r1(y)); };
-        auto band = [](TVek x) { return x | (x << 9) | (x << 18); };
-        const TVek c0 = spalten(w0);
-        const TVek c1 = spalten(w1);
-        const TVek c2 = spalten(w2);
-        w0 &= band(c0 & paar(c1, c2));
-        w1 &= band(c1 & paar(c0, c2));
-        w2 &= band(c2 & paar(c0, c1));
+        const TVek c0 = Spalten(w0);
+        const TVek c1 = Spalten(w1);
+        const TVek c2 = Spalten(w2);
+        w0 &= UeberBand(c0 & paar(c1, c2));
+        w1 &= UeberBand(c1 & paar(c0, c2));
+        w2 &= UeberBand(c2 & paar(c0, c1));
     }
 
     // Cells of f (lane d: cells of digit d + 1) that share a row or box of the band with another
@@ -208,8 +211,7 @@ template <class V> class TZaehlKern
             V::MitEinheit(V::MitEinheit(TVek{}, f, Kasten0), f, Kasten0 << 3), f, Kasten0 << 6);
         const TVek nachbarn = zeilen | kaesten;
         br.W[b] &= (~zellen | f) & ~(nachbarn & ~f);
-        TVek sp = (f | (f >> 9) | (f >> 18)) & Zeile;
-        sp = sp | (sp << 9) | (sp << 18);
+        const TVek sp = UeberBand(Spalten(f));
         br.W[(b + 1) % 3] &= ~sp;
         br.W[(b + 2) % 3] &= ~sp;
         br.Fest[b] |= V::Erste(zellen);
